@@ -1,0 +1,104 @@
+#include "core/config/app_settings.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+struct SettingKey
+{
+    const char *option;      // command line: --api-base-url
+    const char *environment; // KELVO_API_BASE_URL
+    const char *file;        // config file key: api_base_url
+    const char *description;
+    const char *valueName;
+};
+
+constexpr SettingKey keys[] = {
+    {"api-base-url", "KELVO_API_BASE_URL", "api_base_url", "Base address of the Finance API (https://...).", "url"},
+    {"api-token", "KELVO_API_TOKEN", "api_token", "Access token for the Finance API.", "token"},
+    {"website-url", "KELVO_WEBSITE_URL", "website_url", "Address of the maker's web site.", "url"},
+    {"website-name", "KELVO_WEBSITE_NAME", "website_name", "Display name of the maker's web site.", "name"},
+    {"contact-email", "KELVO_CONTACT_EMAIL", "contact_email", "Contact e-mail address.", "address"},
+};
+
+} // namespace
+
+QString AppSettings::defaultConfigFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/kelvo.conf");
+}
+
+AppSettings::ParseResult AppSettings::parse(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "KELVO: live exchange rates, a currency calculator, rate charts and banking look-ups.\n"
+        "Each setting is read from the config file, then the environment, then the command line; "
+        "the later source wins."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption configOption(QStringLiteral("config"),
+                                          QStringLiteral("Config file (INI; keys api_base_url, api_token, website_url, "
+                                                         "website_name, contact_email). Environment: KELVO_CONFIG."),
+                                          QStringLiteral("file"));
+    parser.addOption(configOption);
+    QList<QCommandLineOption> options;
+    for (const SettingKey &key : keys) {
+        options.append(QCommandLineOption(QString::fromLatin1(key.option),
+                                          QStringLiteral("%1 Environment: %2.")
+                                              .arg(QString::fromLatin1(key.description), QString::fromLatin1(key.environment)),
+                                          QString::fromLatin1(key.valueName)));
+        parser.addOption(options.last());
+    }
+
+    ParseResult result;
+    if (!parser.parse(arguments)) {
+        result.output = parser.errorText() + u'\n' + parser.helpText();
+        result.exitCode = 2;
+        return result;
+    }
+    if (parser.isSet(help)) {
+        result.output = parser.helpText();
+        return result;
+    }
+
+    QString configFile = parser.value(configOption);
+    if (configFile.isEmpty())
+        configFile = environment.value(QStringLiteral("KELVO_CONFIG"));
+    const bool configNamed = !configFile.isEmpty();
+    if (!configNamed)
+        configFile = defaultConfigFile();
+    if (configNamed && !QFileInfo::exists(configFile)) {
+        result.output = QStringLiteral("Config file not found: %1").arg(configFile);
+        result.exitCode = 2;
+        return result;
+    }
+    const QSettings file(configFile, QSettings::IniFormat);
+
+    QStringList values;
+    for (qsizetype i = 0; i < std::size(keys); ++i) {
+        const SettingKey &key = keys[i];
+        QString value = file.value(QString::fromLatin1(key.file)).toString();
+        if (environment.contains(QString::fromLatin1(key.environment)))
+            value = environment.value(QString::fromLatin1(key.environment));
+        if (parser.isSet(options[i]))
+            value = parser.value(options[i]);
+        values.append(value.trimmed());
+    }
+
+    AppSettings settings;
+    settings.apiBaseUrl = QUrl(values[0], QUrl::StrictMode);
+    settings.apiToken = values[1];
+    settings.websiteUrl = QUrl(values[2], QUrl::StrictMode);
+    settings.websiteName = values[3];
+    settings.contactEmail = values[4];
+    if (!values[0].isEmpty() && (!settings.apiBaseUrl.isValid() || settings.apiBaseUrl.host().isEmpty())) {
+        result.output = QStringLiteral("Invalid Finance API address: %1").arg(values[0]);
+        result.exitCode = 2;
+        return result;
+    }
+    result.settings = settings;
+    return result;
+}

@@ -1,0 +1,34 @@
+#include "core/network/api_config.h"
+
+#include <QHostAddress>
+
+QString ApiConfig::endpoint(const QString &path) const
+{
+    QString base = baseUrl.toString(QUrl::FullyEncoded);
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    return base + path;
+}
+
+QString ApiConfig::refusalReason(const QUrl &requestUrl) const
+{
+    if (baseUrl.isEmpty() || !baseUrl.isValid())
+        return QStringLiteral("The Finance API address is not configured (set KELVO_API_BASE_URL or --api-base-url)");
+    if (!requestUrl.isValid() || requestUrl.host().isEmpty())
+        return QStringLiteral("Invalid request address: %1").arg(requestUrl.toString());
+    const QString scheme = requestUrl.scheme().toLower();
+    if (scheme == u"https")
+        return {};
+    if (scheme == u"http" && isLoopbackHost(requestUrl.host()))
+        return {};
+    return QStringLiteral("Refusing to send the access token to %1 without HTTPS; use an https:// address")
+        .arg(requestUrl.host());
+}
+
+bool ApiConfig::isLoopbackHost(const QString &host)
+{
+    if (host.compare(u"localhost", Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// Where the Finance API is and how to prove who we are. Both come from settings, never from
+// the source.
+struct ApiConfig
+{
+    QUrl baseUrl;
+    QString accessToken;
+
+    // The full address of an endpoint: the base address followed by the path.
+    [[nodiscard]] QString endpoint(const QString &path) const;
+
+    // Why no request may be sent with this configuration, or the empty text when it is sound:
+    // no base address, or a token that would cross the network unencrypted.
+    [[nodiscard]] QString refusalReason(const QUrl &requestUrl) const;
+
+    [[nodiscard]] static bool isLoopbackHost(const QString &host);
+};

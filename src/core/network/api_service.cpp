@@ -1,0 +1,131 @@
+#include "core/network/api_service.h"
+
+#include "core/network/http_client.h"
+#include "utils/log_service.h"
+
+#include <QPromise>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QString responseText(const JsonValue &body)
+{
+    return body.isObject() ? QString::fromUtf8(body.toJson()) : body.textForm();
+}
+
+// One call of request(): its attempts, pauses and log writes. It lives as a child of the
+// ApiService, so nothing of it outlives the service.
+class RequestRun : public QObject
+{
+public:
+    RequestRun(ApiService *service, HttpClient *client, QUrl url, ApiService::RetryPause pause)
+        : QObject(service), _client(client), _url(std::move(url)), _pause(std::move(pause))
+    {
+        _promise.start();
+    }
+
+    QFuture<ApiResult<JsonValue>> future() { return _promise.future(); }
+
+    void refuse(const QString &reason)
+    {
+        // A configuration that may not be used is not a network failure: nothing is sent.
+        LogService::logError(QStringLiteral("UNKNOWN ERROR"), reason).then(this, [this, reason] {
+            finish(ApiResult<JsonValue>::failure(ErrorResponse::withMessage(reason, _url.toString())));
+        });
+    }
+
+    void attempt(int index)
+    {
+        _client->get(_url).then(this, [this, index](const HttpOutcome &outcome) {
+            if (const auto *response = std::get_if<HttpResponse>(&outcome))
+                answered(*response);
+            else
+                failed(index, std::get<HttpClientError>(outcome));
+        });
+    }
+
+private:
+    void answered(const HttpResponse &response)
+    {
+        const QString url = _url.toString();
+        LogService::logApi(url, QStringLiteral("GET"), responseText(response.body), response.statusCode)
+            .then(this, [this, response, url] {
+                if (!response.body.isNull()) {
+                    finish(ApiResult<JsonValue>::success(response.body));
+                    return;
+                }
+                ErrorResponse empty;
+                empty.statusCode = response.statusCode;
+                empty.path = url;
+                empty.error = ApiError{response.statusCode, QStringLiteral("Empty response from server"), std::nullopt};
+                finish(ApiResult<JsonValue>::failure(empty));
+            });
+    }
+
+    void failed(int index, const HttpClientError &error)
+    {
+        const QString message = QStringLiteral("API ERROR [Attempt %1]").arg(index + 1);
+        LogService::logError(message, error.toString()).then(this, [this, index, error] {
+            if (!isRetried(error.kind) || index + 1 >= ApiService::maxAttempts) {
+                finish(ApiResult<JsonValue>::failure(ErrorResponse::fromHttpClientError(error)));
+                return;
+            }
+            QTimer::singleShot(_pause(index), this, [this, index] { attempt(index + 1); });
+        });
+    }
+
+    void finish(const ApiResult<JsonValue> &result)
+    {
+        _promise.addResult(result);
+        _promise.finish();
+        deleteLater();
+    }
+
+    HttpClient *_client;
+    QUrl _url;
+    ApiService::RetryPause _pause;
+    QPromise<ApiResult<JsonValue>> _promise;
+};
+
+} // namespace
+
+ApiService::ApiService(HttpClient *client, ApiConfig config, QObject *parent)
+    : QObject(parent), _client(client), _config(std::move(config))
+{
+}
+
+std::chrono::milliseconds ApiService::defaultRetryPause(int attempt)
+{
+    return std::chrono::seconds((attempt + 1) * 2);
+}
+
+QUrl ApiService::requestUrl(const QString &url, const QueryParameters &query)
+{
+    QUrl result(url);
+    if (query.isEmpty())
+        return result;
+    // Every reserved character is percent-encoded, so a value such as "EUR/USD" or an IBAN
+    // with blanks or "+" arrives exactly as it was given.
+    QByteArray encoded = result.query(QUrl::FullyEncoded).toLatin1();
+    for (const auto &[key, value] : query) {
+        if (!encoded.isEmpty())
+            encoded += '&';
+        encoded += QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
+    }
+    result.setQuery(QString::fromLatin1(encoded), QUrl::StrictMode);
+    return result;
+}
+
+QFuture<ApiResult<JsonValue>> ApiService::request(const QString &url, const QueryParameters &query)
+{
+    const QUrl fullUrl = requestUrl(url, query);
+    auto *run = new RequestRun(this, _client, fullUrl, _retryPause);
+    QFuture<ApiResult<JsonValue>> future = run->future();
+    if (const QString reason = _config.refusalReason(fullUrl); !reason.isEmpty())
+        run->refuse(reason);
+    else
+        run->attempt(0);
+    return future;
+}

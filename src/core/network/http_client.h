@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/network/http_client_error.h"
+#include "core/network/http_response.h"
+#include "core/network/interceptor/auth_interceptor.h"
+#include "core/network/interceptor/error_interceptor.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+
+#include <chrono>
+#include <variant>
+
+class QNetworkAccessManager;
+
+using HttpOutcome = std::variant<HttpResponse, HttpClientError>;
+
+// One GET exchange at a time over the program's single QNetworkAccessManager: runs the
+// interceptors, enforces the time-outs, decodes the body and classifies every failure.
+class HttpClient : public QObject
+{
+    Q_OBJECT
+public:
+    struct Timeouts
+    {
+        // From the start of the request until it has been sent (name lookup and connection).
+        std::chrono::milliseconds connect{60000};
+        // Longest silence while waiting for or reading the answer.
+        std::chrono::milliseconds receive{60000};
+    };
+    // Answers larger than this are refused rather than held in memory.
+    static constexpr qint64 maxBodyBytes = 64LL * 1024 * 1024;
+
+    HttpClient(QNetworkAccessManager *network, AuthInterceptor auth, Timeouts timeouts, QObject *parent = nullptr);
+
+    [[nodiscard]] QFuture<HttpOutcome> get(const QUrl &url);
+
+    [[nodiscard]] const Timeouts &timeouts() const { return _timeouts; }
+
+    // Decodes a body as the client does: JSON when the content type says so, text otherwise,
+    // null when empty. `malformed` is set when JSON was declared but does not parse.
+    [[nodiscard]] static JsonValue decodeBody(const QByteArray &bytes, const QByteArray &contentType,
+                                              QString *malformed);
+
+private:
+    QPointer<QNetworkAccessManager> _network;
+    AuthInterceptor _auth;
+    ErrorInterceptor _errors;
+    Timeouts _timeouts;
+};

@@ -1,0 +1,19 @@
+#include "core/network/interceptor/auth_interceptor.h"
+
+#include "core/json/case_insensitive_copy.h"
+
+#include <cstdio>
+
+void AuthInterceptor::onRequest(QNetworkRequest &request, const QByteArray &method) const
+{
+    request.setRawHeader("Authorization", "Bearer " + _accessToken.toUtf8());
+    request.setRawHeader("Content-Type", "application/json");
+    std::fprintf(stderr, "--> %s %s\n", method.constData(),
+                 request.url().toString(QUrl::FullyEncoded).toUtf8().constData());
+    std::fflush(stderr);
+}
+
+void AuthInterceptor::onResponse(HttpResponse &response) const
+{
+    response.body = caseInsensitiveCopy(response.body);
+}

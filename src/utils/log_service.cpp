@@ -1,0 +1,175 @@
+#include "utils/log_service.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+struct LogState
+{
+    bool initialized = false;
+    QString filePath; // empty: running without a file log
+};
+
+LogState &state()
+{
+    static LogState instance;
+    return instance;
+}
+
+// One thread, first in first out: entries land in the order they were asked for.
+QThreadPool &writerPool()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        p->setExpiryTimeout(-1);
+        return p;
+    }();
+    return *pool;
+}
+
+void printConsole(const QString &line)
+{
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+void appendLine(const QString &path, const QString &line)
+{
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        printConsole(QStringLiteral("Failed to write to log file: ") + file.errorString());
+        return;
+    }
+    const QByteArray bytes = (line + u'\n').toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        printConsole(QStringLiteral("Failed to write to log file: ") + file.errorString());
+}
+
+QFuture<void> enqueue(const QString &path, const QString &line)
+{
+    return QtConcurrent::run(&writerPool(), [path, line] { appendLine(path, line); });
+}
+
+QString osIdentifier()
+{
+    const QString kernel = QSysInfo::kernelType().toLower();
+    if (kernel == u"darwin")
+        return QStringLiteral("macos");
+    if (kernel == u"winnt")
+        return QStringLiteral("windows");
+    return kernel;
+}
+
+QFuture<void> initializeAt(const QString &directory)
+{
+    LogState &s = state();
+    if (s.initialized)
+        return QtFuture::makeReadyFuture();
+    s.initialized = true;
+    if (directory.isEmpty() || !QDir().mkpath(directory)) {
+        printConsole(QStringLiteral("Log file unavailable: cannot create the folder \"%1\"; running without a file log")
+                         .arg(directory));
+        return QtFuture::makeReadyFuture();
+    }
+    const QString path = QDir(directory).filePath(QStringLiteral("app_logs.txt"));
+    const QString started = LogService::formatEntry(QStringLiteral("=== App Started ==="), std::nullopt);
+    const QString device = LogService::formatEntry(LogService::deviceBanner(), std::nullopt);
+    s.filePath = path;
+    return QtConcurrent::run(&writerPool(), [path, started, device] {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            printConsole(QStringLiteral("Log file unavailable: %1; running without a file log").arg(file.errorString()));
+            return;
+        }
+        file.close();
+        appendLine(path, started);
+        appendLine(path, device);
+    });
+}
+
+} // namespace
+
+QFuture<void> LogService::initialize()
+{
+    return initializeAt(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+QFuture<void> LogService::initializeIn(const QString &directory)
+{
+    return initializeAt(directory);
+}
+
+QFuture<void> LogService::log(const QString &message, const std::optional<QString> &tag)
+{
+    if (!state().initialized)
+        initialize();
+    // The time is taken now, not when the writer thread gets to it.
+    return enqueue(state().filePath, formatEntry(message, tag));
+}
+
+QFuture<void> LogService::logApi(const QString &url, const QString &method, const QString &responseText,
+                                 std::optional<int> statusCode)
+{
+    const QString status = statusCode ? QString::number(*statusCode) : QStringLiteral("Unknown");
+    return log(QStringLiteral("API Call: ") + url + QStringLiteral("\nMethod: ") + method
+                   + QStringLiteral("\nRequest: None") + QStringLiteral("\nStatus: ") + status
+                   + QStringLiteral("\nResponse: ") + responseText + QStringLiteral("\n\n"),
+               QStringLiteral("API"));
+}
+
+QFuture<void> LogService::logError(const QString &message, const QString &errorText,
+                                   const std::optional<QString> &stackTrace)
+{
+    QString entry = QStringLiteral("ERROR: ") + message + QStringLiteral("\nError details: ") + errorText
+        + QStringLiteral("\n");
+    if (stackTrace)
+        entry += QStringLiteral("Stack trace:\n") + *stackTrace;
+    entry += QStringLiteral("\n");
+    return log(entry, QStringLiteral("ERROR"));
+}
+
+QString LogService::logFilePath()
+{
+    return state().filePath;
+}
+
+bool LogService::isInitialized()
+{
+    return state().initialized;
+}
+
+QString LogService::formatEntry(const QString &message, const std::optional<QString> &tag)
+{
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const qint64 micros = duration_cast<microseconds>(now.time_since_epoch()).count();
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(micros / 1000);
+    QString time = local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    if (const int extra = int(micros % 1000); extra != 0)
+        time += QStringLiteral("%1").arg(extra, 3, 10, QLatin1Char('0'));
+    const QString prefix = tag ? QStringLiteral("[%1][%2] ").arg(time, *tag) : QStringLiteral("[%1] ").arg(time);
+    return prefix + message;
+}
+
+QString LogService::deviceBanner()
+{
+    return QStringLiteral("Device: ") + osIdentifier() + u' ' + QSysInfo::prettyProductName();
+}
+
+void LogService::resetForTesting()
+{
+    writerPool().waitForDone();
+    state() = LogState{};
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFuture>
+#include <QString>
+
+#include <optional>
+
+// The plain-text log of the current run ("app_logs.txt" in the user's documents folder): a
+// start banner, one entry per API answer and one per caught error. Each entry is appended by
+// its own open-write-close on a single background thread, so entries keep their order and the
+// UI thread never waits for the disk.
+class LogService
+{
+public:
+    LogService() = delete;
+
+    // Empties the file and writes the banner. Idempotent. When the file cannot be created the
+    // program goes on without a file log; the reason is printed on the console.
+    static QFuture<void> initialize();
+    // Like initialize(), in the given folder instead of the documents folder.
+    static QFuture<void> initializeIn(const QString &directory);
+
+    static QFuture<void> log(const QString &message, const std::optional<QString> &tag = std::nullopt);
+    static QFuture<void> logApi(const QString &url, const QString &method, const QString &responseText,
+                                std::optional<int> statusCode);
+    static QFuture<void> logError(const QString &message, const QString &errorText,
+                                  const std::optional<QString> &stackTrace = std::nullopt);
+
+    // Empty until initialised, and when no file log could be created.
+    [[nodiscard]] static QString logFilePath();
+    [[nodiscard]] static bool isInitialized();
+
+    // "[time][tag] message" / "[time] message", time as local ISO-8601 with milliseconds and,
+    // when not zero, three more digits of microseconds.
+    [[nodiscard]] static QString formatEntry(const QString &message, const std::optional<QString> &tag);
+    // "Device: <os> <version>", the second banner entry.
+    [[nodiscard]] static QString deviceBanner();
+
+    // Forgets the initialisation so a test can start a fresh log elsewhere.
+    static void resetForTesting();
+};

@@ -1,0 +1,136 @@
+#include "utils/log_service.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// "[2026-12-15T10:11:12.345]" or with three more digits of microseconds.
+const QString stamp = QStringLiteral(R"(\[\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}(\d{3})?\])");
+
+QString readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+QString withoutStamps(QString text)
+{
+    return text.replace(QRegularExpression(stamp), QStringLiteral("[T]"));
+}
+
+} // namespace
+
+class TestLogService : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir _dir;
+
+    QString startFresh()
+    {
+        LogService::resetForTesting();
+        LogService::initializeIn(_dir.path()).waitForFinished();
+        return LogService::logFilePath();
+    }
+
+private slots:
+    void startTruncatesAndWritesTheBanner()
+    {
+        const QString path = QDir(_dir.path()).filePath(QStringLiteral("app_logs.txt"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("left over from the previous run\n");
+        old.close();
+
+        QCOMPARE(startFresh(), path);
+        const QStringList lines = readAll(path).split(u'\n');
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(QRegularExpression(u'^' + stamp + QStringLiteral(" === App Started ===$")).match(lines[0]).hasMatch());
+        QVERIFY(QRegularExpression(u'^' + stamp + QStringLiteral(" Device: \\S+ .+$")).match(lines[1]).hasMatch());
+        QCOMPARE(lines[2], QString());
+        // A second initialisation in the same run changes nothing.
+        LogService::initialize().waitForFinished();
+        QCOMPARE(readAll(path).split(u'\n').size(), 3);
+    }
+
+    void entryFormats_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << 0 << "[T] hello\n";
+        QTest::newRow("tagged") << 1 << "[T][API] hello\n";
+        QTest::newRow("api with status")
+            << 2 << "[T][API] API Call: https://x/y?a=1\nMethod: GET\nRequest: None\nStatus: 200\nResponse: {\"a\":1}\n\n\n";
+        QTest::newRow("api without status")
+            << 3 << "[T][API] API Call: https://x/y\nMethod: GET\nRequest: None\nStatus: Unknown\nResponse: null\n\n\n";
+        QTest::newRow("error with stack trace")
+            << 4 << "[T][ERROR] ERROR: API ERROR [Attempt 1]\nError details: boom\nStack trace:\n#0 main\n\n";
+        QTest::newRow("error without stack trace") << 5 << "[T][ERROR] ERROR: Uncaught Platform Error\nError details: boom\n\n";
+    }
+    void entryFormats()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, expected);
+        const QString path = startFresh();
+        const qsizetype bannerLength = readAll(path).size();
+        QFuture<void> written;
+        switch (kind) {
+        case 0: written = LogService::log(QStringLiteral("hello")); break;
+        case 1: written = LogService::log(QStringLiteral("hello"), QStringLiteral("API")); break;
+        case 2: written = LogService::logApi(QStringLiteral("https://x/y?a=1"), QStringLiteral("GET"), QStringLiteral("{\"a\":1}"), 200); break;
+        case 3: written = LogService::logApi(QStringLiteral("https://x/y"), QStringLiteral("GET"), QStringLiteral("null"), std::nullopt); break;
+        case 4: written = LogService::logError(QStringLiteral("API ERROR [Attempt 1]"), QStringLiteral("boom"), QStringLiteral("#0 main\n")); break;
+        case 5: written = LogService::logError(QStringLiteral("Uncaught Platform Error"), QStringLiteral("boom")); break;
+        }
+        written.waitForFinished();
+        QCOMPARE(withoutStamps(readAll(path).mid(bannerLength)), expected);
+    }
+
+    void entriesKeepTheirOrder()
+    {
+        const QString path = startFresh();
+        QFuture<void> last;
+        for (int i = 0; i < 200; ++i)
+            last = LogService::log(QString::number(i));
+        last.waitForFinished();
+        QStringList numbers = withoutStamps(readAll(path)).split(u'\n').mid(2);
+        numbers.removeAll(QString());
+        QCOMPARE(numbers.size(), 200);
+        for (int i = 0; i < 200; ++i)
+            QCOMPARE(numbers[i], QStringLiteral("[T] %1").arg(i));
+    }
+
+    void aVanishedFolderLosesEntriesButNotTheProgram()
+    {
+        QTemporaryDir doomed;
+        LogService::resetForTesting();
+        LogService::initializeIn(doomed.path()).waitForFinished();
+        QVERIFY(doomed.remove());
+        LogService::logError(QStringLiteral("lost"), QStringLiteral("entry")).waitForFinished();
+        QVERIFY(!QFile::exists(doomed.path() + QStringLiteral("/app_logs.txt")));
+    }
+
+    void anUncreatableFolderMeansNoFileLog()
+    {
+        QTemporaryDir base;
+        QFile blocker(base.filePath(QStringLiteral("file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        LogService::resetForTesting();
+        // A path below a plain file can never be created.
+        LogService::initializeIn(base.filePath(QStringLiteral("file/Documents"))).waitForFinished();
+        QVERIFY(LogService::isInitialized());
+        QCOMPARE(LogService::logFilePath(), QString());
+        LogService::log(QStringLiteral("goes nowhere")).waitForFinished();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLogService)
+#include "tst_log_service.moc"
