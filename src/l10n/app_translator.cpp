@@ -1,0 +1,94 @@
+#include "l10n/app_translator.h"
+
+#include "l10n/app_localizations_delegate.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QQmlEngine>
+#include <QTranslator>
+
+namespace {
+
+// Qt's catalogues for the texts of its own controls (dialog buttons, context menus, ...). Debian
+// ships them for some of the seven languages only; a missing one just leaves Qt's English.
+const char *const qtCatalogues[] = {"qtbase", "qtdeclarative"};
+
+} // namespace
+
+AppTranslator::AppTranslator(QObject *parent)
+    : QObject(parent)
+{
+}
+
+AppTranslator::~AppTranslator()
+{
+    removeTranslators();
+}
+
+void AppTranslator::setEngine(QQmlEngine *engine)
+{
+    _engine = engine;
+}
+
+void AppTranslator::load(const AppLocale &locale)
+{
+    load(locale, QLocale::system().uiLanguages());
+}
+
+void AppTranslator::load(const AppLocale &locale, const QStringList &preferredLanguages)
+{
+    const QString language = AppLocalizationsDelegate::resolve(locale, preferredLanguages);
+    if (_table && _table->languageCode() == language)
+        return;
+
+    AppLocalizations table = AppLocalizationsDelegate::load(AppLocale(language));
+    removeTranslators();
+
+    const QString qtDirectory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char *catalogue : qtCatalogues) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(QStringLiteral("%1_%2").arg(QLatin1String(catalogue), language),
+                             qtDirectory)) {
+            QCoreApplication::installTranslator(translator.get());
+            _qtTranslators.push_back(std::move(translator));
+        }
+    }
+    // Installed last, so it is asked first.
+    QCoreApplication::installTranslator(table._translator.get());
+    _table = std::move(table);
+
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(directionOf(language));
+    if (_engine)
+        _engine->retranslate();
+    emit languageChanged();
+}
+
+QString AppTranslator::languageCode() const
+{
+    return _table ? _table->languageCode() : QString();
+}
+
+Qt::LayoutDirection AppTranslator::layoutDirection() const
+{
+    return directionOf(languageCode());
+}
+
+Qt::LayoutDirection AppTranslator::directionOf(const QString &languageCode)
+{
+    static const QStringList rightToLeft = {
+        QStringLiteral("fa"), QStringLiteral("ar"), QStringLiteral("ur"), QStringLiteral("ps"),
+    };
+    return rightToLeft.contains(languageCode) ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+void AppTranslator::removeTranslators()
+{
+    if (_table)
+        QCoreApplication::removeTranslator(_table->_translator.get());
+    for (const auto &translator : _qtTranslators)
+        QCoreApplication::removeTranslator(translator.get());
+    _qtTranslators.clear();
+}
