@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QSysInfo>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QPromise>
+#include <QThread>
+
+#include <functional>
+#include <memory>
 
 #include <chrono>
 #include <cstdio>
@@ -25,16 +28,55 @@ LogState &state()
     return instance;
 }
 
-// One thread, first in first out: entries land in the order they were asked for.
-QThreadPool &writerPool()
+// One thread with its own event loop: entries are written strictly in the order they were
+// asked for. (A thread pool would not do: waiting on one of its futures may run that task at
+// once on the waiting thread, ahead of the ones queued before it.)
+class WriterThread
 {
-    static QThreadPool *pool = [] {
-        auto *p = new QThreadPool;
-        p->setMaxThreadCount(1);
-        p->setExpiryTimeout(-1);
-        return p;
-    }();
-    return *pool;
+public:
+    WriterThread()
+    {
+        _thread.setObjectName(QStringLiteral("log writer"));
+        _context.moveToThread(&_thread);
+        _thread.start();
+    }
+    // Written entries are flushed before the program ends.
+    ~WriterThread()
+    {
+        _thread.quit();
+        _thread.wait();
+    }
+
+    QFuture<void> run(std::function<void()> work)
+    {
+        auto promise = std::make_shared<QPromise<void>>();
+        promise->start();
+        QFuture<void> future = promise->future();
+        QMetaObject::invokeMethod(
+            &_context,
+            [promise, work = std::move(work)] {
+                work();
+                promise->finish();
+            },
+            Qt::QueuedConnection);
+        return future;
+    }
+
+    // Returns when every entry asked for so far is on disk.
+    void drain()
+    {
+        run([] {}).waitForFinished();
+    }
+
+private:
+    QThread _thread;
+    QObject _context;
+};
+
+WriterThread &writer()
+{
+    static WriterThread instance;
+    return instance;
 }
 
 void printConsole(const QString &line)
@@ -59,7 +101,7 @@ void appendLine(const QString &path, const QString &line)
 
 QFuture<void> enqueue(const QString &path, const QString &line)
 {
-    return QtConcurrent::run(&writerPool(), [path, line] { appendLine(path, line); });
+    return writer().run([path, line] { appendLine(path, line); });
 }
 
 QString osIdentifier()
@@ -87,7 +129,7 @@ QFuture<void> initializeAt(const QString &directory)
     const QString started = LogService::formatEntry(QStringLiteral("=== App Started ==="), std::nullopt);
     const QString device = LogService::formatEntry(LogService::deviceBanner(), std::nullopt);
     s.filePath = path;
-    return QtConcurrent::run(&writerPool(), [path, started, device] {
+    return writer().run([path, started, device] {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             printConsole(QStringLiteral("Log file unavailable: %1; running without a file log").arg(file.errorString()));
@@ -170,6 +212,6 @@ QString LogService::deviceBanner()
 
 void LogService::resetForTesting()
 {
-    writerPool().waitForDone();
+    writer().drain();
     state() = LogState{};
 }

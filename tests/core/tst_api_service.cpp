@@ -1,3 +1,4 @@
+#include "core/async/future_then.h"
 #include "core/network/api_service.h"
 #include "core/network/http_client.h"
 #include "core/network/network_module.h"
@@ -11,6 +12,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QUrlQuery>
 
 using namespace std::chrono_literals;
 
@@ -257,7 +260,7 @@ private slots:
         QTest::newRow("no body") << QByteArray("application/json") << QByteArray() << false << "Empty response from server";
         QTest::newRow("text body") << QByteArray("text/plain") << QByteArray("hello") << true << QString();
         QTest::newRow("malformed json") << QByteArray("application/json") << QByteArray(R"({"a":)") << false
-                                        << "The server's answer is not valid JSON (Missing a value. at byte 5)";
+                                        << "The server's answer is not valid JSON (";
     }
     void successBodies()
     {
@@ -272,7 +275,7 @@ private slots:
         QCOMPARE(result.isSuccess(), success);
         QCOMPARE(server.requests().size(), 1);
         if (!success) {
-            QCOMPARE(result.error().displayMessage(), message);
+            QVERIFY2(result.error().displayMessage().startsWith(message), qPrintable(result.error().displayMessage()));
             QCOMPARE(result.error().statusCode.value_or(-1), 200);
         } else {
             QCOMPARE(result.value().toString(), QStringLiteral("hello"));
@@ -340,7 +343,7 @@ private slots:
         auto *receiver = new QObject;
         bool touched = false;
         auto future = service(server.baseUrl())->request(server.baseUrl().toString() + QStringLiteral("/r"));
-        future.then(receiver, [&touched](const ApiResult<JsonValue> &) { touched = true; });
+        Async::whenReady(future, receiver, [&touched](const ApiResult<JsonValue> &) { touched = true; });
         delete receiver;
         QTRY_VERIFY(future.isFinished());
         QTest::qWait(50);

@@ -79,9 +79,8 @@ private slots:
         const ErrorResponse response = ErrorResponse::fromHttpClientError(error);
         QCOMPARE(response.statusCode, statusCode);
         QCOMPARE(response.path, path);
-        QVERIFY(response.error.has_value());
-        QCOMPARE(response.error->message, message);
-        QCOMPARE(response.error->error, errorText);
+        QCOMPARE(response.error ? response.error->message : std::nullopt, message);
+        QCOMPARE(response.error ? response.error->error : std::nullopt, errorText);
         QCOMPARE(response.displayMessage(), message.value_or(QString()));
     }
 

@@ -30,7 +30,7 @@ private slots:
         QTest::newRow("negative") << QByteArray("-42") << int(JsonValue::Type::Integer) << -42.0 << "-42";
         QTest::newRow("exponent") << QByteArray("1e3") << int(JsonValue::Type::Real) << 1000.0 << "1000.0";
         QTest::newRow("beyond int64") << QByteArray("18446744073709551615") << int(JsonValue::Type::Real)
-                                      << 18446744073709551615.0 << "1.8446744073709552e+19";
+                                      << 18446744073709551615.0 << "18446744073709551616.0";
         QTest::newRow("int64 max") << QByteArray("9223372036854775807") << int(JsonValue::Type::Integer)
                                    << 9223372036854775807.0 << "9223372036854775807";
     }

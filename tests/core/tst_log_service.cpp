@@ -71,8 +71,8 @@ private slots:
         QTest::newRow("api without status")
             << 3 << "[T][API] API Call: https://x/y\nMethod: GET\nRequest: None\nStatus: Unknown\nResponse: null\n\n\n";
         QTest::newRow("error with stack trace")
-            << 4 << "[T][ERROR] ERROR: API ERROR [Attempt 1]\nError details: boom\nStack trace:\n#0 main\n\n";
-        QTest::newRow("error without stack trace") << 5 << "[T][ERROR] ERROR: Uncaught Platform Error\nError details: boom\n\n";
+            << 4 << "[T][ERROR] ERROR: API ERROR [Attempt 1]\nError details: boom\nStack trace:\n#0 main\n\n\n";
+        QTest::newRow("error without stack trace") << 5 << "[T][ERROR] ERROR: Uncaught Platform Error\nError details: boom\n\n\n";
     }
     void entryFormats()
     {

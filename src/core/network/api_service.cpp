@@ -1,5 +1,6 @@
 #include "core/network/api_service.h"
 
+#include "core/async/future_then.h"
 #include "core/network/http_client.h"
 #include "utils/log_service.h"
 
@@ -31,14 +32,14 @@ public:
     void refuse(const QString &reason)
     {
         // A configuration that may not be used is not a network failure: nothing is sent.
-        LogService::logError(QStringLiteral("UNKNOWN ERROR"), reason).then(this, [this, reason] {
+        Async::whenReady(LogService::logError(QStringLiteral("UNKNOWN ERROR"), reason), this, [this, reason] {
             finish(ApiResult<JsonValue>::failure(ErrorResponse::withMessage(reason, _url.toString())));
         });
     }
 
     void attempt(int index)
     {
-        _client->get(_url).then(this, [this, index](const HttpOutcome &outcome) {
+        Async::whenReady(_client->get(_url), this, [this, index](const HttpOutcome &outcome) {
             if (const auto *response = std::get_if<HttpResponse>(&outcome))
                 answered(*response);
             else
@@ -50,8 +51,9 @@ private:
     void answered(const HttpResponse &response)
     {
         const QString url = _url.toString();
-        LogService::logApi(url, QStringLiteral("GET"), responseText(response.body), response.statusCode)
-            .then(this, [this, response, url] {
+        Async::whenReady(
+            LogService::logApi(url, QStringLiteral("GET"), responseText(response.body), response.statusCode), this,
+            [this, response, url] {
                 if (!response.body.isNull()) {
                     finish(ApiResult<JsonValue>::success(response.body));
                     return;
@@ -67,7 +69,7 @@ private:
     void failed(int index, const HttpClientError &error)
     {
         const QString message = QStringLiteral("API ERROR [Attempt %1]").arg(index + 1);
-        LogService::logError(message, error.toString()).then(this, [this, index, error] {
+        Async::whenReady(LogService::logError(message, error.toString()), this, [this, index, error] {
             if (!isRetried(error.kind) || index + 1 >= ApiService::maxAttempts) {
                 finish(ApiResult<JsonValue>::failure(ErrorResponse::fromHttpClientError(error)));
                 return;
