@@ -83,6 +83,14 @@ nlohmann::ordered_json withWrongTypes(const nlohmann::ordered_json &value)
     return value;
 }
 
+std::optional<std::string> badRateGroup(const httplib::Request &request)
+{
+    const auto group = param(request, "rateGroupId");
+    if (group && !text::isDigits(text::trim(*group)))
+        return "rateGroupId must be a whole number, e.g. 4";
+    return std::nullopt;
+}
+
 void padTo(nlohmann::ordered_json &body, std::size_t bytes)
 {
     nlohmann::ordered_json *target = &body;
@@ -91,9 +99,9 @@ void padTo(nlohmann::ordered_json &body, std::size_t bytes)
             body.insert(body.begin(), nlohmann::ordered_json::object());
         target = &body[0];
     }
+    (*target)["padding"] = "";
     const std::size_t current = ErrorBody::dump(body).size();
-    const std::size_t overhead = 14; // ,"padding":""
-    (*target)["padding"] = std::string(bytes > current + overhead ? bytes - current - overhead : 0, 'x');
+    (*target)["padding"] = std::string(bytes > current ? bytes - current : 0, 'x');
 }
 
 } // namespace
@@ -196,6 +204,8 @@ std::int64_t FinanceServer::now() const
 
 void FinanceServer::count(const std::string &path)
 {
+    if (path.rfind(controlPrefix, 0) == 0)
+        return;
     const std::string key = isApiPath(path) ? path : path.rfind("/images/", 0) == 0 ? "/images/" : "other";
     std::lock_guard lock(_statsMutex);
     ++_requestCounts[key];
@@ -384,7 +394,7 @@ void FinanceServer::serveApi(const httplib::Request &request, httplib::Response 
 {
     const std::optional<FaultPlan::Fault> fault = _faults.take(request.path);
     if (!fault) {
-        const Answer answer = answerFor(request, nullptr);
+        const Answer answer = answerFor(request);
         sendJson(response, answer.status, answer.body);
         return;
     }
@@ -423,7 +433,7 @@ void FinanceServer::serveApi(const httplib::Request &request, httplib::Response 
             connection::shutDown(fd);
         return;
     case Mode::Truncated: {
-        const Answer answer = answerFor(request, &*fault);
+        const Answer answer = answerFor(request);
         const std::string body = ErrorBody::dump(answer.body);
         const std::string head = "HTTP/1.1 " + std::to_string(status) + " " + ErrorBody::reasonPhrase(status)
                                  + "\r\nContent-Type: application/json\r\nContent-Length: "
@@ -434,11 +444,18 @@ void FinanceServer::serveApi(const httplib::Request &request, httplib::Response 
         }
         return;
     }
+    case Mode::Huge:
+        if (request.path == boardPath && !badRateGroup(request)) {
+            response.status = fault->status != 0 ? fault->status : 200;
+            response.set_header("Cache-Control", "no-store");
+            response.set_content(_market->boardText(now(), imageBase(request), fault->rows), "application/json");
+            return;
+        }
+        [[fallthrough]];
     case Mode::None:
     case Mode::WrongTypes:
-    case Mode::Oversized:
-    case Mode::Huge: {
-        Answer answer = answerFor(request, &*fault);
+    case Mode::Oversized: {
+        Answer answer = answerFor(request);
         if (fault->mode == Mode::WrongTypes && answer.status == 200)
             answer.body = withWrongTypes(answer.body);
         if (fault->mode == Mode::Oversized && answer.status == 200)
@@ -449,13 +466,11 @@ void FinanceServer::serveApi(const httplib::Request &request, httplib::Response 
     }
 }
 
-FinanceServer::Answer FinanceServer::answerFor(const httplib::Request &request, const FaultPlan::Fault *fault)
+FinanceServer::Answer FinanceServer::answerFor(const httplib::Request &request)
 {
     const std::string &path = request.path;
-    if (path == boardPath) {
-        const bool huge = fault && fault->mode == FaultPlan::Mode::Huge;
-        return boardAnswer(request, huge ? fault->rows : 0);
-    }
+    if (path == boardPath)
+        return boardAnswer(request);
     if (path == groupedPath || path == groupedAppPath)
         return groupedAnswer(request);
     if (path == letterPath)
@@ -473,23 +488,11 @@ FinanceServer::Answer FinanceServer::answerFor(const httplib::Request &request, 
     return vatAnswer(request);
 }
 
-namespace {
-
-std::optional<std::string> badRateGroup(const httplib::Request &request)
-{
-    const auto group = param(request, "rateGroupId");
-    if (group && !text::isDigits(text::trim(*group)))
-        return "rateGroupId must be a whole number, e.g. 4";
-    return std::nullopt;
-}
-
-} // namespace
-
-FinanceServer::Answer FinanceServer::boardAnswer(const httplib::Request &request, std::size_t syntheticRows)
+FinanceServer::Answer FinanceServer::boardAnswer(const httplib::Request &request)
 {
     if (const auto problem = badRateGroup(request))
         return {400, ErrorBody::make(400, request.path, *problem, now())};
-    return {200, _market->board(now(), imageBase(request), syntheticRows)};
+    return {200, _market->board(now(), imageBase(request))};
 }
 
 FinanceServer::Answer FinanceServer::groupedAnswer(const httplib::Request &request)

@@ -55,9 +55,9 @@ private:
     void handleImage(const httplib::Request &request, httplib::Response &response);
     void handleControl(const httplib::Request &request, httplib::Response &response);
     void serveApi(const httplib::Request &request, httplib::Response &response);
-    Answer answerFor(const httplib::Request &request, const FaultPlan::Fault *fault);
+    Answer answerFor(const httplib::Request &request);
 
-    Answer boardAnswer(const httplib::Request &request, std::size_t syntheticRows);
+    Answer boardAnswer(const httplib::Request &request);
     Answer groupedAnswer(const httplib::Request &request);
     Answer letterAnswer(const httplib::Request &request);
     Answer prefLangAnswer();

@@ -90,7 +90,7 @@ double Market::pairPrice(int base, int quote, std::int64_t minute) const
     return priceInKelvo(base, minute) / priceInKelvo(quote, minute);
 }
 
-Market::Json Market::board(std::int64_t nowMillis, const std::string &imageBase, std::size_t syntheticRows) const
+Market::Json Market::board(std::int64_t nowMillis, const std::string &imageBase) const
 {
     const std::int64_t minute = nowMillis / 60000;
     Json rows = Json::array();
@@ -134,19 +134,36 @@ Market::Json Market::board(std::int64_t nowMillis, const std::string &imageBase,
         rows.push_back(std::move(row));
     }
 
-    const size_t realRows = rows.size();
-    for (size_t n = 0; n < syntheticRows && realRows > 0; ++n) {
-        Json row = rows[n % realRows];
-        const std::string number = std::to_string(n + 1);
-        row["title"] = "Synthetic row " + number;
-        row["symbol"] = "SYN" + number;
-        row["order"] = ++order;
-        row["isRegister"] = false;
-        row.erase("cashs");
-        row.erase("remittances");
-        rows.push_back(std::move(row));
-    }
     return rows;
+}
+
+std::string Market::boardText(std::int64_t nowMillis, const std::string &imageBase, std::size_t syntheticRows) const
+{
+    const Json rows = board(nowMillis, imageBase);
+    std::string out = rows.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (syntheticRows == 0 || rows.empty())
+        return out;
+    out.pop_back(); // the closing bracket
+    out.reserve(out.size() + syntheticRows * 260);
+    // Everything but the name and order repeats a real row; render those parts once.
+    std::vector<std::string> tails;
+    for (const auto &model : rows) {
+        tails.push_back(",\"price\":" + model["price"].dump() + ",\"buyPrice\":" + model["buyPrice"].dump()
+                        + ",\"sellPrice\":" + model["sellPrice"].dump() + ",\"isRegister\":false,\"cashGroupId\":"
+                        + model["cashGroupId"].dump() + ",\"image\":" + model["image"].dump() + "}");
+    }
+    for (std::size_t n = 0; n < syntheticRows; ++n) {
+        const std::string id = std::to_string(n + 1);
+        out += ",{\"title\":\"Synthetic row ";
+        out += id;
+        out += "\",\"symbol\":\"SYN";
+        out += id;
+        out += "\",\"order\":";
+        out += std::to_string(rows.size() + n + 1);
+        out += tails[n % rows.size()];
+    }
+    out += ']';
+    return out;
 }
 
 Market::Json Market::groupedRates(std::int64_t nowMillis) const

@@ -22,9 +22,12 @@ public:
 
     [[nodiscard]] double priceInKelvo(int index, std::int64_t minute) const;
 
-    // The board: one row per board currency, in order. syntheticRows adds that
-    // many generated rows after the real ones (for load tests of the client).
-    [[nodiscard]] Json board(std::int64_t nowMillis, const std::string &imageBase, std::size_t syntheticRows = 0) const;
+    // The board: one row per board currency, in order.
+    [[nodiscard]] Json board(std::int64_t nowMillis, const std::string &imageBase) const;
+    // The board's JSON text followed by syntheticRows generated rows, for load
+    // tests of the client; written as text because a JSON tree of 100,000 rows
+    // takes seconds to build.
+    [[nodiscard]] std::string boardText(std::int64_t nowMillis, const std::string &imageBase, std::size_t syntheticRows) const;
 
     // Grouped reference rates: symbol → list of rate models, display currencies first.
     [[nodiscard]] Json groupedRates(std::int64_t nowMillis) const;
