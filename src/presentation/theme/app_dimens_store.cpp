@@ -1,0 +1,55 @@
+#include "app_dimens_store.h"
+
+#include <QDebug>
+#include <QJSEngine>
+#include <QWindow>
+
+AppDimensStore::AppDimensStore(QObject *parent)
+    : QObject(parent)
+{
+}
+
+AppDimensStore *AppDimensStore::instance()
+{
+    static AppDimensStore store;
+    return &store;
+}
+
+AppDimensStore *AppDimensStore::create(QQmlEngine *, QJSEngine *)
+{
+    AppDimensStore *store = instance();
+    QJSEngine::setObjectOwnership(store, QJSEngine::CppOwnership);
+    return store;
+}
+
+void AppDimensStore::initAppDimen(QWindow *window)
+{
+    if (!window) {
+        qWarning() << "initAppDimen: no window to measure; the layout metrics stay as they are";
+        return;
+    }
+    // QWindow's size is already in logical pixels (physical size / device pixel ratio).
+    initAppDimen(QSizeF(window->size()));
+}
+
+void AppDimensStore::initAppDimen(QSizeF logicalSize)
+{
+    qDebug().noquote() << QStringLiteral("Device Size ==========> Size(%1, %2)")
+                              .arg(logicalSize.width())
+                              .arg(logicalSize.height());
+    _current = AppDimens::scaledFor(logicalSize.width());
+    _deviceType = AppDimens::deviceTypeFor(logicalSize.width());
+    emit changed();
+}
+
+void AppDimensStore::reset()
+{
+    _current = AppDimens{};
+    _deviceType.reset();
+    emit changed();
+}
+
+QString AppDimensStore::currentDeviceTypeText() const
+{
+    return _deviceType ? deviceTypeText(*_deviceType) : QString();
+}

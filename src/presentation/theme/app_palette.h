@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// The fixed colours that controls and pages share, resolved for one brightness. Views never pick
+// a variant themselves: the theme builds the palette for its own brightness.
+class AppPalette
+{
+    Q_GADGET
+    QML_VALUE_TYPE(appPalette)
+    Q_PROPERTY(QColor accentViolet MEMBER accentViolet)
+    Q_PROPERTY(QColor deepPurpleAccent MEMBER deepPurpleAccent)
+    Q_PROPERTY(QColor buttonGreen MEMBER buttonGreen)
+    Q_PROPERTY(QColor secondaryText MEMBER secondaryText)
+    Q_PROPERTY(QColor fieldBorder MEMBER fieldBorder)
+    Q_PROPERTY(QColor fieldFill MEMBER fieldFill)
+    Q_PROPERTY(QColor switchTrackOff MEMBER switchTrackOff)
+    Q_PROPERTY(QColor numberFieldFill MEMBER numberFieldFill)
+    Q_PROPERTY(QColor numberFieldFillDisabled MEMBER numberFieldFillDisabled)
+
+public:
+    QColor accentViolet;
+    QColor deepPurpleAccent;
+    QColor buttonGreen;
+    QColor secondaryText;
+    QColor fieldBorder;
+    QColor fieldFill;
+    QColor switchTrackOff;
+    QColor numberFieldFill;
+    QColor numberFieldFillDisabled;
+
+    [[nodiscard]] static AppPalette forBrightness(bool dark)
+    {
+        AppPalette palette;
+        palette.accentViolet = QColor::fromRgba(0xFF8561F0);
+        palette.deepPurpleAccent = QColor::fromRgba(0xFF7C4DFF);
+        palette.buttonGreen = QColor::fromRgba(0xFF3A916B);
+        palette.secondaryText = QColor::fromRgba(0xFF717171);
+        palette.fieldBorder = QColor::fromRgba(dark ? 0xFF2B2B2B : 0xFFDEDEDE);
+        palette.fieldFill = QColor::fromRgba(dark ? 0xFF191919 : 0xFFFFFFFF);
+        palette.switchTrackOff = QColor::fromRgba(dark ? 0xFF2B2B2B : 0xFFC3C3C3);
+        palette.numberFieldFill = QColor::fromRgba(dark ? 0xFF252525 : 0xFFFFFFFF);
+        palette.numberFieldFillDisabled = QColor::fromRgba(dark ? 0xFF191919 : 0xFFEBEBEB);
+        return palette;
+    }
+
+    friend bool operator==(const AppPalette &, const AppPalette &) = default;
+};
