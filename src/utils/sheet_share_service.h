@@ -1,0 +1,46 @@
+#pragma once
+
+#include "share_service.h"
+
+#include <QPromise>
+
+#include <optional>
+
+// Sharing on desktops without a system share sheet: a modal sheet of the program's own shows the
+// report with two actions, copy to the clipboard and e-mail it. The sheet (a view) registers
+// itself with `attachSheet` and follows `open` and `text`.
+class SheetShareService : public ShareService
+{
+    Q_OBJECT
+    Q_PROPERTY(bool open READ isOpen NOTIFY openChanged)
+    Q_PROPERTY(QString text READ text NOTIFY openChanged)
+
+public:
+    explicit SheetShareService(QObject *parent = nullptr);
+    ~SheetShareService() override;
+
+    [[nodiscard]] QFuture<QString> share(const QString &text) override;
+
+    [[nodiscard]] bool isOpen() const { return _pending.has_value(); }
+    [[nodiscard]] QString text() const { return _text; }
+
+    Q_INVOKABLE void attachSheet();
+    Q_INVOKABLE void detachSheet();
+    // The sheet's actions.
+    Q_INVOKABLE void copyText();
+    Q_INVOKABLE void emailText();
+    Q_INVOKABLE void close();
+
+    // The address that e-mails `text`: "mailto:?body=" and the text, percent-encoded.
+    [[nodiscard]] static QString mailtoAddress(const QString &text);
+
+signals:
+    void openChanged();
+
+private:
+    void finish(const QString &error);
+
+    std::optional<QPromise<QString>> _pending;
+    QString _text;
+    int _sheets = 0;
+};

@@ -1,0 +1,120 @@
+#include "utils.h"
+
+#include "log_service.h"
+#include "sheet_share_service.h"
+#include "snack_bar_service.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
+
+#ifndef KELVO_PROJECT_VERSION
+#define KELVO_PROJECT_VERSION "0.0.0"
+#endif
+
+namespace {
+
+struct UtilsState
+{
+    SnackBarService snackBar;
+    std::unique_ptr<ShareService> share = std::make_unique<SheetShareService>();
+    Utils::UrlHandler urlHandler = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    std::optional<PackageInfo> packageInfo;
+};
+
+UtilsState &state()
+{
+    static UtilsState instance;
+    return instance;
+}
+
+void refuseUrl(const QString &reason)
+{
+    qWarning().noquote() << "openUrl:" << reason;
+    LogService::logError(QStringLiteral("Could not open an address"), reason);
+}
+
+} // namespace
+
+void Utils::showSnackBar(const QString &message)
+{
+    state().snackBar.show(message);
+}
+
+SnackBarService *Utils::snackBarService()
+{
+    return &state().snackBar;
+}
+
+QFuture<void> Utils::shareContent(const QString &text)
+{
+    return state().share->share(text).then([](const QString &error) {
+        if (!error.isEmpty())
+            qDebug().noquote() << QStringLiteral("❌ Share failed: ") + error;
+    });
+}
+
+ShareService *Utils::shareService()
+{
+    return state().share.get();
+}
+
+void Utils::setShareService(std::unique_ptr<ShareService> service)
+{
+    state().share = service ? std::move(service) : std::make_unique<SheetShareService>();
+}
+
+bool Utils::isOpenableUrl(const QUrl &url)
+{
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("mailto"))
+        return true;
+    // A web address needs somewhere to go.
+    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
+QFuture<bool> Utils::openUrl(const QString &address)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (!url.isValid()) {
+        refuseUrl(QStringLiteral("the address cannot be parsed"));
+        return QtFuture::makeReadyFuture(false);
+    }
+    if (!isOpenableUrl(url)) {
+        // Only the scheme is logged: the rest of an address may carry personal data.
+        refuseUrl(QStringLiteral("refused an address with the scheme \"%1\"").arg(url.scheme()));
+        return QtFuture::makeReadyFuture(false);
+    }
+    if (!state().urlHandler(url)) {
+        refuseUrl(QStringLiteral("the system could not open a \"%1\" address").arg(url.scheme()));
+        return QtFuture::makeReadyFuture(false);
+    }
+    return QtFuture::makeReadyFuture(true);
+}
+
+void Utils::setUrlHandler(UrlHandler handler)
+{
+    if (handler)
+        state().urlHandler = std::move(handler);
+    else
+        state().urlHandler = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+}
+
+QFuture<bool> Utils::initDeviceInfo()
+{
+    PackageInfo info;
+    info.appName = QCoreApplication::applicationName();
+    if (info.appName.isEmpty())
+        info.appName = QStringLiteral("KELVO");
+    info.version = QStringLiteral(KELVO_PROJECT_VERSION);
+    info.buildNumber = info.version.section(QLatin1Char('+'), 1);
+    state().packageInfo = info;
+    return QtFuture::makeReadyFuture(true);
+}
+
+std::optional<PackageInfo> Utils::packageInfo()
+{
+    return state().packageInfo;
+}
