@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Kelvo.Theme
+
+// The standard raised green button. Without a width it takes the full width it is offered. While
+// `showLoading` is true a spinner replaces the label; the button still answers presses.
+Button {
+    id: root
+
+    property bool showLoading: false
+
+    width: parent ? parent.width : implicitWidth
+    Layout.fillWidth: true
+    topPadding: AppDimens.spaceL
+    bottomPadding: AppDimens.spaceL
+    leftPadding: 0
+    rightPadding: 0
+    font.family: Theme.fontFamily
+    font.pixelSize: AppDimens.fontM
+    font.weight: Font.Bold
+
+    contentItem: Item {
+        implicitWidth: label.implicitWidth
+        implicitHeight: label.implicitHeight
+
+        Text {
+            id: label
+            anchors.fill: parent
+            visible: !root.showLoading
+            text: root.text
+            font: root.font
+            color: "white"
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        LoadingSpinner {
+            objectName: "spinner"
+            anchors.centerIn: parent
+            width: label.implicitHeight
+            height: width
+            visible: root.showLoading
+            color: "white"
+        }
+    }
+
+    background: Rectangle {
+        implicitHeight: AppDimens.controlHeight
+        radius: AppDimens.space2xl
+        color: Theme.palette.buttonGreen
+        opacity: root.down ? 0.85 : 1
+    }
+}

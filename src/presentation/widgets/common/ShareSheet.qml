@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Kelvo.Theme
+import Kelvo.Controls
+
+// The desktop share sheet: shows the report handed to `Utils.shareContent` with two actions,
+// copy to the clipboard and e-mail. Place one in the root view; it opens by itself.
+Popup {
+    id: root
+
+    readonly property var service: ShareSheetService
+
+    parent: T.Overlay.overlay
+    anchors.centerIn: parent
+    width: parent ? Math.min(parent.width - 2 * AppDimens.space2xl, 560) : 560
+    height: parent ? Math.min(parent.height - 2 * AppDimens.space2xl, implicitHeight) : implicitHeight
+    modal: true
+    focus: true
+    padding: AppDimens.spaceL
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    Connections {
+        target: root.service
+        function onOpenChanged() {
+            if (root.service.open)
+                root.open();
+            else
+                root.close();
+        }
+    }
+
+    Component.onCompleted: service.attachSheet()
+    Component.onDestruction: service.detachSheet()
+    onClosed: service.close()
+
+    background: Rectangle {
+        radius: AppDimens.spaceL
+        color: Theme.current.bottomSheetBackgroundColor
+    }
+
+    contentItem: Column {
+        spacing: AppDimens.spaceM
+
+        Row {
+            anchors.right: parent.right
+            spacing: AppDimens.spaceS
+
+            Repeater {
+                model: [
+                    { name: "copy", tip: "Copy" },
+                    { name: "mail", tip: "E-mail" },
+                    { name: "close", tip: "Close" }
+                ]
+                delegate: ToolButton {
+                    required property var modelData
+                    objectName: "share_" + modelData.name
+                    padding: AppDimens.spaceS
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 500
+                    ToolTip.text: modelData.tip
+                    contentItem: LineIcon {
+                        name: modelData.name
+                        size: AppDimens.iconM
+                        color: Theme.textColor
+                    }
+                    background: Rectangle {
+                        radius: AppDimens.spaceS
+                        color: parent.hovered ? Theme.palette.fieldBorder : "transparent"
+                    }
+                    onClicked: {
+                        if (modelData.name === "copy")
+                            root.service.copyText();
+                        else if (modelData.name === "mail")
+                            root.service.emailText();
+                        else
+                            root.close();
+                    }
+                }
+            }
+        }
+
+        ScrollView {
+            width: parent.width
+            height: Math.min(report.implicitHeight, 400)
+            clip: true
+
+            Text {
+                id: report
+                width: root.availableWidth
+                text: root.service.text
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Theme.textColor
+                font.family: Theme.latinFamily
+                font.pixelSize: AppDimens.fontS
+            }
+        }
+    }
+}

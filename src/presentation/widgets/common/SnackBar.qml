@@ -1,0 +1,127 @@
+import QtQuick
+import Kelvo.Theme
+import Kelvo.Controls
+
+// The overlay that draws the program's notification (the `SnackBarService` singleton) at the top
+// of the window, over everything. Place it last in the root view, filling the window, and give
+// it the page to blur behind the card. The card's content is laid out right to left in every
+// language; a horizontal swipe dismisses it.
+Item {
+    id: root
+
+    // The page drawn blurred while a notification shows; the software renderer cannot blur.
+    property Item blurSource: null
+    readonly property bool showing: SnackBarService.visible
+    readonly property alias card: card
+
+    z: 1000
+
+    Loader {
+        id: blur
+        anchors.fill: parent
+        active: root.blurSource !== null && GraphicsInfo.api !== GraphicsInfo.Software
+                && (root.showing || opacity > 0)
+        opacity: root.showing ? 1 : 0
+        source: "SnackBarBlur.qml"
+        onLoaded: item.page = Qt.binding(() => root.blurSource)
+        // The blur fades in over the first 35 % of the one-second entrance.
+        Behavior on opacity {
+            NumberAnimation { duration: root.showing ? 350 : 250 }
+        }
+    }
+
+    Item {
+        id: slot
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.topMargin: AppDimens.space4xl
+        anchors.leftMargin: AppDimens.spaceL
+        anchors.rightMargin: AppDimens.spaceL
+        height: card.height
+
+        // A soft shadow of black at 12 %, offset downwards, spread over a few layers since the
+        // software renderer has no blur.
+        Repeater {
+            model: 4
+            Rectangle {
+                required property int index
+                x: card.x - index * 2
+                y: card.y + AppDimens.shadowOffset - index * 2
+                width: card.width + index * 4
+                height: card.height + index * 4
+                radius: card.radius + index * 2
+                color: "black"
+                opacity: card.opacity * 0.12 / 4
+            }
+        }
+
+        Rectangle {
+            id: card
+            objectName: "snackBarCard"
+            width: slot.width
+            height: content.implicitHeight + 32
+            radius: AppDimens.spaceS
+            color: "white"
+            visible: opacity > 0
+            opacity: 0
+            y: -height
+
+            Column {
+                id: content
+                x: 16
+                y: 16
+                width: card.width - 32
+                spacing: AppDimens.spaceM
+                LayoutMirroring.enabled: true
+                LayoutMirroring.childrenInherit: true
+
+                ErrorOutlineIcon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    size: AppDimens.iconM
+                    color: "#F44336"
+                }
+                Text {
+                    objectName: "snackBarMessage"
+                    width: parent.width
+                    // A right-to-left mark makes the paragraph right to left whatever its script.
+                    text: "\u200f" + SnackBarService.message
+                    textFormat: Text.PlainText
+                    color: "black"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: AppDimens.fontS
+                    font.weight: Font.Medium
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                }
+            }
+
+            DragHandler {
+                id: swipe
+                yAxis.enabled: false
+                onActiveChanged: {
+                    if (!active && Math.abs(card.x) > card.width / 4)
+                        SnackBarService.dismiss();
+                    if (!active)
+                        card.x = 0;
+                }
+            }
+        }
+
+        states: State {
+            name: "shown"
+            when: root.showing
+            PropertyChanges { target: card; opacity: 1; y: 0 }
+        }
+        transitions: [
+            Transition {
+                to: "shown"
+                NumberAnimation { properties: "y,opacity"; duration: 1000; easing.type: Easing.OutExpo }
+            },
+            Transition {
+                from: "shown"
+                NumberAnimation { properties: "y,opacity"; duration: 250; easing.type: Easing.InCubic }
+            }
+        ]
+    }
+}
