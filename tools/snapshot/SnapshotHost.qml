@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Kelvo.Theme
+import Kelvo.Controls
+
+// The window a snapshot is taken of: the view under test, laid out in the language's direction,
+// with the notification overlay and the share sheet the root view also hosts.
+ApplicationWindow {
+    id: window
+
+    required property url viewSource
+    required property string languageCode
+    required property bool rightToLeft
+    required property string snackBarMessage
+    required property string shareText
+    readonly property alias view: page.item
+    readonly property int viewStatus: page.status
+
+    visible: true
+    color: Theme.current.scaffoldBackgroundColor
+    font.family: Theme.fontFamily
+
+    Item {
+        id: root
+        anchors.fill: parent
+        LayoutMirroring.enabled: window.rightToLeft
+        LayoutMirroring.childrenInherit: true
+
+        Loader {
+            id: page
+            anchors.fill: parent
+            source: window.viewSource
+            onLoaded: {
+                if (item.hasOwnProperty("languageCode"))
+                    item.languageCode = window.languageCode;
+            }
+        }
+
+        SnackBar {
+            anchors.fill: parent
+            blurSource: page
+        }
+    }
+
+    ShareSheet {}
+
+    Component.onCompleted: {
+        if (snackBarMessage.length > 0)
+            SnackBarService.show(snackBarMessage);
+        if (shareText.length > 0)
+            Utils.shareContent(shareText);
+    }
+}
