@@ -3,6 +3,10 @@
 # lands in the given target's resources under :/kelvo/fonts/.
 #
 # Needs: python3 with fontTools (python3-fonttools), fonts-noto-core and fonts-noto-ui-core.
+# Elsewhere (e.g. macOS), point KELVO_NOTO_FONT_DIR at a folder holding NotoSans-Regular.ttf,
+# NotoSans-Bold.ttf, NotoSansArabicUI-Regular.ttf and NotoSansArabicUI-Bold.ttf.
+
+set(KELVO_NOTO_FONT_DIR "" CACHE PATH "Folder with the Noto fonts the text families are built from")
 
 set(KELVO_ASSETS_DIR ${CMAKE_CURRENT_LIST_DIR})
 
@@ -25,7 +29,7 @@ endfunction()
 
 function(_kelvo_find_noto out file_name package)
     find_file(_kelvo_font ${file_name} NO_CACHE
-        PATHS /usr/share/fonts/truetype/noto /usr/share/fonts/noto /usr/local/share/fonts
+        PATHS ${KELVO_NOTO_FONT_DIR} /usr/share/fonts/truetype/noto /usr/share/fonts/noto /usr/local/share/fonts
         NO_DEFAULT_PATH)
     if(NOT _kelvo_font)
         message(FATAL_ERROR "Building the fonts needs ${file_name} (apt-get install ${package})")

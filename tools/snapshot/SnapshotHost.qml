@@ -47,7 +47,8 @@ ApplicationWindow {
     Component.onCompleted: {
         if (snackBarMessage.length > 0)
             SnackBarService.show(snackBarMessage);
+        // Later, once the share sheet has registered itself.
         if (shareText.length > 0)
-            Utils.shareContent(shareText);
+            Qt.callLater(() => Utils.shareContent(shareText));
     }
 }
