@@ -1,0 +1,67 @@
+import QtQuick
+import QtTest
+import Kelvo.Theme
+import Kelvo.Controls
+
+Item {
+    id: root
+    width: 600
+    height: 400
+
+    Component {
+        id: overlayComponent
+        SnackBar { anchors.fill: parent }
+    }
+
+    TestCase {
+        name: "SnackBar"
+        when: windowShown
+
+        function cleanup() {
+            SnackBarService.dismiss();
+        }
+
+        function message(overlay) {
+            return findChild(overlay, "snackBarMessage");
+        }
+
+        function test_emptyMessageStillShowsTheCard() {
+            const overlay = createTemporaryObject(overlayComponent, root);
+            verify(!overlay.card.visible);
+            Utils.showSnackBar("");
+            tryVerify(() => overlay.card.visible && overlay.card.opacity > 0.5);
+            verify(overlay.card.height > 32); // the icon is there even without text
+            compare(message(overlay).text.replace("\u200f", ""), "");
+        }
+
+        function test_secondMessageWhileVisibleIsDropped() {
+            const overlay = createTemporaryObject(overlayComponent, root);
+            Utils.showSnackBar("Connection timed out");
+            Utils.showSnackBar("Server error");
+            tryVerify(() => overlay.card.visible);
+            compare(message(overlay).text, "\u200fConnection timed out");
+            // Gone after its 1.2 seconds, and the dropped message never follows.
+            tryVerify(() => !overlay.card.visible, 3000);
+            wait(200);
+            verify(!overlay.card.visible);
+        }
+
+        function test_contentIsLaidOutRightToLeft() {
+            const overlay = createTemporaryObject(overlayComponent, root);
+            Utils.showSnackBar("Error: timeout.");
+            tryVerify(() => overlay.card.visible);
+            verify(message(overlay).LayoutMirroring.enabled);
+            verify(message(overlay).text.startsWith("\u200f"));
+        }
+
+        function test_cardSitsAtTheTop() {
+            const overlay = createTemporaryObject(overlayComponent, root);
+            Utils.showSnackBar("top");
+            tryVerify(() => overlay.card.opacity === 1, 3000);
+            const topLeft = overlay.card.mapToItem(overlay, 0, 0);
+            compare(topLeft.y, AppDimens.space4xl);
+            compare(topLeft.x, AppDimens.spaceL);
+            compare(overlay.card.width, overlay.width - 2 * AppDimens.spaceL);
+        }
+    }
+}

@@ -1,0 +1,164 @@
+#include "presentation/theme/app_dimens_store.h"
+#include "presentation/theme/app_themes.h"
+#include "presentation/theme/theme_holder.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+
+using ColorOf = std::function<QColor(const AppTheme &)>;
+Q_DECLARE_METATYPE(ColorOf)
+
+class TestAppThemes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { AppDimensStore::instance()->reset(); }
+
+    void fontFamilyByLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("fa") << "fa" << "yekan";
+        QTest::newRow("fa_IR") << "fa_IR" << "yekan";
+        QTest::newRow("fa-IR") << "fa-IR" << "yekan";
+        QTest::newRow("en") << "en" << "yekanEn";
+        QTest::newRow("ar") << "ar" << "yekanEn";
+        QTest::newRow("ur") << "ur" << "yekanEn";
+        QTest::newRow("ps") << "ps" << "yekanEn";
+        QTest::newRow("de") << "de" << "yekanEn";
+        QTest::newRow("tr") << "tr" << "yekanEn";
+        QTest::newRow("empty") << "" << "yekanEn";
+        QTest::newRow("unknown") << "zz" << "yekanEn";
+    }
+    void fontFamilyByLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, family);
+        QCOMPARE(AppThemes::fontFamily(language), family);
+        const AppTheme light = AppThemes::build(false, language);
+        QCOMPARE(light.fontFamily, family);
+        // Every text style follows the language's family.
+        QCOMPARE(light.textTheme.bodyLarge.family, family);
+        QCOMPARE(light.appBarTheme.titleTextStyle.family, family);
+        QCOMPARE(AppThemes::darkTheme(QLocale(language.isEmpty() ? QStringLiteral("C") : language)).fontFamily, family);
+    }
+
+    void colours_data()
+    {
+        QTest::addColumn<ColorOf>("colorOf");
+        QTest::addColumn<QRgb>("light");
+        QTest::addColumn<QRgb>("dark");
+        auto row = [](const char *name, ColorOf f, QRgb light, QRgb dark) {
+            QTest::newRow(name) << f << light << dark;
+        };
+        row("primary", [](const AppTheme &t) { return t.primaryColor; }, 0xFF1C1C1E, 0xFFD0D0D0);
+        row("scaffold", [](const AppTheme &t) { return t.scaffoldBackgroundColor; }, 0xFFF5F5F5, 0xFF000000);
+        row("dialog", [](const AppTheme &t) { return t.dialogBackgroundColor; }, 0xFFFFFFFF, 0xFF1C1C1E);
+        row("bottom sheet", [](const AppTheme &t) { return t.bottomSheetBackgroundColor; }, 0xFFFFFFFF, 0xFF1C1C1E);
+        row("drawer", [](const AppTheme &t) { return t.drawerBackgroundColor; }, 0xFFFFFFFF, 0xFF000000);
+        row("app bar", [](const AppTheme &t) { return t.appBarTheme.backgroundColor; }, 0xFFFFFFFF, 0xFF1C1C1E);
+        row("app bar icon", [](const AppTheme &t) { return t.appBarTheme.iconColor; }, 0xFF1C1C1E, 0xFFD0D0D0);
+        row("app bar title", [](const AppTheme &t) { return t.appBarTheme.titleTextStyle.color; }, 0xFF1C1C1E, 0xFFD0D0D0);
+        row("scheme primary", [](const AppTheme &t) { return t.colorScheme.primary; }, 0xFF000000, 0xFFFFFFFF);
+        row("scheme on primary", [](const AppTheme &t) { return t.colorScheme.onPrimary; }, 0xFFFFFFFF, 0xFF000000);
+        row("scheme secondary", [](const AppTheme &t) { return t.colorScheme.secondary; }, 0xFF1C1C1E, 0xFFD0D0D0);
+        row("scheme on secondary", [](const AppTheme &t) { return t.colorScheme.onSecondary; }, 0xFF000000, 0xFF000000);
+        row("scheme error", [](const AppTheme &t) { return t.colorScheme.error; }, 0xFFB53A34, 0xFFB53A34);
+        row("scheme on error", [](const AppTheme &t) { return t.colorScheme.onError; }, 0xFFFFFFFF, 0xFF000000);
+        row("scheme surface", [](const AppTheme &t) { return t.colorScheme.surface; }, 0xFFFFFFFF, 0xFF121212);
+        row("scheme on surface", [](const AppTheme &t) { return t.colorScheme.onSurface; }, 0xFF000000, 0xFFFFFFFF);
+        row("scheme background", [](const AppTheme &t) { return t.colorScheme.background; }, 0xFFFFFFFF, 0xFF121212);
+        row("scheme on background", [](const AppTheme &t) { return t.colorScheme.onBackground; }, 0xFF000000, 0xFFFFFFFF);
+        row("text", [](const AppTheme &t) { return t.textColor; }, 0xFF1C1C1E, 0xFFD0D0D0);
+        row("display large text", [](const AppTheme &t) { return t.textTheme.displayLarge.color; }, 0xFF1C1C1E, 0xFFD0D0D0);
+        row("body small text", [](const AppTheme &t) { return t.textTheme.bodySmall.color; }, 0xFF1C1C1E, 0xFFD0D0D0);
+        row("accent violet", [](const AppTheme &t) { return t.palette.accentViolet; }, 0xFF8561F0, 0xFF8561F0);
+        row("deep purple", [](const AppTheme &t) { return t.palette.deepPurpleAccent; }, 0xFF7C4DFF, 0xFF7C4DFF);
+        row("button green", [](const AppTheme &t) { return t.palette.buttonGreen; }, 0xFF3A916B, 0xFF3A916B);
+        row("secondary text", [](const AppTheme &t) { return t.palette.secondaryText; }, 0xFF717171, 0xFF717171);
+        row("field border", [](const AppTheme &t) { return t.palette.fieldBorder; }, 0xFFDEDEDE, 0xFF2B2B2B);
+        row("field fill", [](const AppTheme &t) { return t.palette.fieldFill; }, 0xFFFFFFFF, 0xFF191919);
+        row("switch off", [](const AppTheme &t) { return t.palette.switchTrackOff; }, 0xFFC3C3C3, 0xFF2B2B2B);
+        row("number fill", [](const AppTheme &t) { return t.palette.numberFieldFill; }, 0xFFFFFFFF, 0xFF252525);
+        row("number fill disabled", [](const AppTheme &t) { return t.palette.numberFieldFillDisabled; }, 0xFFEBEBEB, 0xFF191919);
+    }
+    void colours()
+    {
+        QFETCH(ColorOf, colorOf);
+        QFETCH(QRgb, light);
+        QFETCH(QRgb, dark);
+        QCOMPARE(colorOf(AppThemes::lightTheme(QLocale(QStringLiteral("en")))).rgba(), light);
+        QCOMPARE(colorOf(AppThemes::darkTheme(QLocale(QStringLiteral("en")))).rgba(), dark);
+    }
+
+    void brightnessAndElevation()
+    {
+        QVERIFY(!AppThemes::lightTheme(QLocale(QStringLiteral("fa"))).dark);
+        QVERIFY(AppThemes::darkTheme(QLocale(QStringLiteral("fa"))).dark);
+        QCOMPARE(AppThemes::darkTheme(QLocale(QStringLiteral("fa"))).appBarTheme.elevation, 0.0);
+    }
+
+    void textStylesFollowTheMetricsOfTheirMoment_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QList<double>>("sizes"); // the eight styles, then the app bar title
+        QTest::newRow("defaults") << 0.0 << QList<double>{24, 20, 18, 16, 14, 16, 18, 14, 20};
+        QTest::newRow("1024 wide") << 1024.0 << QList<double>{28, 24, 21, 19, 16, 19, 21, 16, 24};
+    }
+    void textStylesFollowTheMetricsOfTheirMoment()
+    {
+        QFETCH(double, width);
+        QFETCH(QList<double>, sizes);
+        if (width > 0)
+            AppDimensStore::instance()->initAppDimen(QSizeF(width, 700));
+        const AppTheme theme = AppThemes::lightTheme(QLocale(QStringLiteral("en")));
+        const TextTheme &t = theme.textTheme;
+        const QList<TextStyle> styles{t.displayLarge, t.displayMedium, t.displaySmall, t.headlineMedium,
+                                      t.headlineSmall, t.bodyLarge, t.bodyMedium, t.bodySmall,
+                                      theme.appBarTheme.titleTextStyle};
+        const QList<int> weights{700, 600, 500, 700, 600, 400, 400, 400, 700};
+        for (int i = 0; i < styles.size(); ++i) {
+            QCOMPARE(styles[i].size, sizes[i]);
+            QCOMPARE(styles[i].weight, weights[i]);
+            QCOMPARE(styles[i].font().pixelSize(), int(sizes[i]));
+        }
+    }
+
+    void aBuiltThemeIsAValue()
+    {
+        const AppTheme before = AppThemes::lightTheme(QLocale(QStringLiteral("en")));
+        AppDimensStore::instance()->initAppDimen(QSizeF(1024, 700));
+        QCOMPARE(before.textTheme.bodyLarge.size, 16.0);
+    }
+
+    void holderSwitchesAtOnceAndRebuildsForScaledMetrics()
+    {
+        ThemeHolder *holder = ThemeHolder::instance();
+        holder->apply(false, QStringLiteral("en"));
+        QSignalSpy changed(holder, &ThemeHolder::currentChanged);
+
+        holder->apply(true, QStringLiteral("fa"));
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(holder->dark());
+        QCOMPARE(holder->fontFamily(), QStringLiteral("yekan"));
+        QCOMPARE(holder->palette().fieldFill.rgba(), 0xFF191919u);
+
+        holder->apply(true, QStringLiteral("fa")); // same value: no change
+        QCOMPARE(changed.count(), 1);
+
+        // The installed theme was built before the window was measured; once the metrics are
+        // scaled it is built again, keeping its brightness and language.
+        QCOMPARE(holder->textTheme().bodyLarge.size, 16.0);
+        AppDimensStore::instance()->initAppDimen(QSizeF(1024, 700));
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(holder->textTheme().bodyLarge.size, 19.0);
+        QVERIFY(holder->dark());
+        QCOMPARE(holder->fontFamily(), QStringLiteral("yekan"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppThemes)
+#include "tst_app_themes.moc"

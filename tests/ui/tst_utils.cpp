@@ -1,0 +1,173 @@
+#include "utils/package_info.h"
+#include "utils/sheet_share_service.h"
+#include "utils/utils.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrlQuery>
+
+class TestUtils : public QObject
+{
+    Q_OBJECT
+
+    QList<QUrl> _opened;
+    bool _handlerResult = true;
+
+private slots:
+    void init()
+    {
+        _opened.clear();
+        _handlerResult = true;
+        Utils::setUrlHandler([this](const QUrl &url) {
+            _opened.append(url);
+            return _handlerResult;
+        });
+        Utils::setShareService(nullptr);
+    }
+    void cleanupTestCase() { Utils::setUrlHandler(nullptr); }
+
+    void openUrlRefusesAnythingButWebAndMail_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("file") << "file:///etc/passwd";
+        QTest::newRow("javascript") << "javascript:alert(1)";
+        QTest::newRow("custom scheme") << "kelvo://settings";
+        QTest::newRow("ftp") << "ftp://example.com/file";
+        QTest::newRow("data") << "data:text/html,<b>hi</b>";
+        QTest::newRow("http without a host") << "http:///path";
+        QTest::newRow("no scheme") << "www.example.com";
+        QTest::newRow("empty") << "";
+        QTest::newRow("unparseable") << "http://exa mple.com/%zz";
+    }
+    void openUrlRefusesAnythingButWebAndMail()
+    {
+        QFETCH(QString, address);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^openUrl: "));
+        const QFuture<bool> opened = Utils::openUrl(address);
+        QVERIFY(opened.isFinished());
+        QCOMPARE(opened.result(), false);
+        QVERIFY(_opened.isEmpty());
+    }
+
+    void openUrlHandsWebAndMailToTheSystem_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("https") << "https://example.com/contact";
+        QTest::newRow("http") << "http://example.com";
+        QTest::newRow("upper-case scheme") << "HTTPS://example.com";
+        QTest::newRow("mailto") << "mailto:info@example.com";
+        QTest::newRow("surrounding blanks") << "  https://example.com  ";
+    }
+    void openUrlHandsWebAndMailToTheSystem()
+    {
+        QFETCH(QString, address);
+        const QFuture<bool> opened = Utils::openUrl(address);
+        QCOMPARE(opened.result(), true);
+        QCOMPARE(_opened.size(), 1);
+        QCOMPARE(_opened.first(), QUrl(address.trimmed()));
+    }
+
+    void openUrlReportsASystemThatCannotOpen()
+    {
+        _handlerResult = false;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not open"));
+        QCOMPARE(Utils::openUrl(QStringLiteral("https://example.com")).result(), false);
+        QCOMPARE(_opened.size(), 1);
+    }
+
+    void shareWithoutASheetCompletesAndSaysWhy()
+    {
+        QTest::ignoreMessage(QtDebugMsg, "❌ Share failed: no share sheet is available");
+        QFuture<void> shared = Utils::shareContent(QStringLiteral("IBAN report"));
+        shared.waitForFinished();
+        QVERIFY(shared.isFinished());
+    }
+
+    void shareOpensTheSheetUntilItCloses()
+    {
+        auto *sheet = qobject_cast<SheetShareService *>(Utils::shareService());
+        QVERIFY(sheet);
+        sheet->attachSheet();
+        QSignalSpy openChanged(sheet, &SheetShareService::openChanged);
+
+        QFuture<void> shared = Utils::shareContent(QStringLiteral("BIN: 603799"));
+        QVERIFY(sheet->isOpen());
+        QCOMPARE(sheet->text(), QStringLiteral("BIN: 603799"));
+        QVERIFY(!shared.isFinished());
+
+        // A second report while the sheet is open is refused, and still completes.
+        QTest::ignoreMessage(QtDebugMsg, "❌ Share failed: a share sheet is already open");
+        QFuture<void> second = Utils::shareContent(QStringLiteral("other"));
+        QVERIFY(second.isFinished());
+        QCOMPARE(sheet->text(), QStringLiteral("BIN: 603799"));
+
+        sheet->copyText();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("BIN: 603799"));
+        sheet->emailText();
+        QCOMPARE(_opened.size(), 1);
+        QCOMPARE(_opened.first().scheme(), QStringLiteral("mailto"));
+
+        sheet->close();
+        QVERIFY(!sheet->isOpen());
+        QTRY_VERIFY(shared.isFinished());
+        QCOMPARE(openChanged.count(), 2);
+        sheet->detachSheet();
+    }
+
+    void mailtoCarriesTheWholeReport()
+    {
+        const QString report = QStringLiteral("Bank: A & B\nRate: 5% + fee=?\nنام بانک: ملی");
+        const QUrl url(SheetShareService::mailtoAddress(report), QUrl::StrictMode);
+        QVERIFY(url.isValid());
+        QCOMPARE(url.scheme(), QStringLiteral("mailto"));
+        QCOMPARE(QUrlQuery(url).queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), report);
+    }
+
+    void replacingTheShareService()
+    {
+        class FailingShare : public ShareService
+        {
+        public:
+            QFuture<QString> share(const QString &) override
+            {
+                return QtFuture::makeReadyFuture(QStringLiteral("picker crashed"));
+            }
+        };
+        Utils::setShareService(std::make_unique<FailingShare>());
+        QTest::ignoreMessage(QtDebugMsg, "❌ Share failed: picker crashed");
+        Utils::shareContent(QStringLiteral("x")).waitForFinished();
+        Utils::setShareService(nullptr);
+        QVERIFY(qobject_cast<SheetShareService *>(Utils::shareService()));
+    }
+
+    void packageInfoComesFromTheBuild()
+    {
+        QVERIFY(Utils::initDeviceInfo().result());
+        const std::optional<PackageInfo> info = Utils::packageInfo();
+        QVERIFY(info.has_value());
+        QVERIFY(!info->version.isEmpty());
+        QVERIFY(!info->appName.isEmpty());
+    }
+
+    void shortVersionStopsAtTheFirstDash_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("release") << "1.2.3" << "1.2.3";
+        QTest::newRow("beta") << "1.2.3-beta" << "1.2.3";
+        QTest::newRow("two dashes") << "1.0-rc-2" << "1.0";
+        QTest::newRow("empty") << "" << "";
+    }
+    void shortVersionStopsAtTheFirstDash()
+    {
+        QFETCH(QString, version);
+        PackageInfo info;
+        info.version = version;
+        QTEST(info.shortVersion(), "shown");
+    }
+};
+
+QTEST_MAIN(TestUtils)
+#include "tst_utils.moc"
