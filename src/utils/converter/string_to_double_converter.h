@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/json/json_decode_error.h"
+#include "core/json/json_value.h"
+#include "utils/formatters/standard_decimal.h"
+
+// Reads a real from a JSON number or from a text in which "," is the decimal separator
+// ("12,5" and "12.5" both give 12.5). A text holding both "," and "." (a thousands separator)
+// does not read. Anything unreadable raises JsonDecodeError, so a bad value fails the decoding
+// of the whole answer like any other shape mismatch.
+//
+// Header-only on purpose: it reads the core layer's JSON type, and compiling it where records
+// are decoded keeps the utilities library free of a dependency on the core library.
+class StringToDoubleConverter
+{
+public:
+    StringToDoubleConverter() = delete;
+
+    [[nodiscard]] static double fromJson(const JsonValue &value)
+    {
+        if (value.isNumber())
+            return value.toDouble();
+        if (value.isString()) {
+            QString text = value.toString();
+            text.replace(u',', u'.');
+            if (const std::optional<double> number = parseStandardDecimal(text))
+                return *number;
+        }
+        throw JsonDecodeError(QStringLiteral("Invalid double value: ") + value.textForm());
+    }
+
+    [[nodiscard]] static JsonValue toJson(double value) { return JsonValue(value); }
+};

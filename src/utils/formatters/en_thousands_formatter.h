@@ -1,0 +1,27 @@
+#pragma once
+
+#include "utils/formatters/text_input_formatter.h"
+
+// The amount and rate fields: whatever is typed (Latin, Persian or Arabic digits and
+// separators) is shown as Latin digits grouped with commas, and the caret stays after the same
+// digit it followed before the commas moved.
+class EnThousandsFormatter : public TextInputFormatter
+{
+    Q_OBJECT
+public:
+    using TextInputFormatter::TextInputFormatter;
+
+    // Reduces any typed or shown number to plain digits with at most one point. The result may
+    // be empty, may be just ".", may start with "." or with zeros, and never holds a sign or an
+    // exponent. This is also how a number is read back from a shown text.
+    [[nodiscard]] Q_INVOKABLE static QString normalize(const QString &text);
+
+    [[nodiscard]] TextEditValue formatEdit(const QString &oldText, const QString &newText, int caret) const override;
+
+private:
+    friend class TestNumberEntry;
+
+    [[nodiscard]] static QString _toEnglishDigits(const QString &text);
+    // Groups the integer part of a normalized text in threes; a trailing point stays visible.
+    [[nodiscard]] static QString _formatWithCommas(const QString &text);
+};

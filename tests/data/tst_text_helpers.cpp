@@ -1,0 +1,121 @@
+#include "core/json/json_decode_error.h"
+#include "utils/converter/string_to_double_converter.h"
+#include "utils/converter/to_string_converter.h"
+#include "utils/extension/string_ex.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(JsonValue)
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+class TestTextHelpers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void toEnglishDigits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Persian one two three") << u"۱۲۳"_s << u"123"_s;
+        QTest::newRow("every Arabic-Indic digit") << u"٠١٢٣٤٥٦٧٨٩"_s << u"0123456789"_s;
+        QTest::newRow("every Persian digit") << u"۰۱۲۳۴۵۶۷۸۹"_s << u"0123456789"_s;
+        QTest::newRow("Latin letters and other scripts unchanged") << u"abc Ωж سلام"_s << u"abc Ωж سلام"_s;
+        QTest::newRow("outside the BMP unchanged") << u"😀۵𝟙"_s << u"😀5𝟙"_s;
+        QTest::newRow("date as a Persian locale writes it") << u"۲۰۲۴-۰۳-۰۱"_s << u"2024-03-01"_s;
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void toEnglishDigits()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const QString converted = ::toEnglishDigits(text);
+        QCOMPARE(converted, expected);
+        QCOMPARE(converted.size(), text.size()); // offsets into the text stay valid
+    }
+
+    void nullIfEmpty_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<QString>>("expected");
+        QTest::newRow("blanks only") << u"   "_s << std::optional<QString>();
+        QTest::newRow("empty") << QString() << std::optional<QString>();
+        QTest::newRow("tabs and newlines") << u"\t\n "_s << std::optional<QString>();
+        QTest::newRow("trimmed at both ends") << u"  Berlin "_s << std::optional<QString>(u"Berlin"_s);
+        QTest::newRow("inner blanks kept") << u" New York "_s << std::optional<QString>(u"New York"_s);
+    }
+
+    void nullIfEmpty()
+    {
+        QFETCH(QString, text);
+        QFETCH(std::optional<QString>, expected);
+        QCOMPARE(::nullIfEmpty(text), expected);
+    }
+
+    void stringToDouble_data()
+    {
+        QTest::addColumn<JsonValue>("value");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("decimal comma") << JsonValue(u"12,5"_s) << 12.5;
+        QTest::newRow("decimal point") << JsonValue(u"12.5"_s) << 12.5;
+        QTest::newRow("JSON integer") << JsonValue(7) << 7.0;
+        QTest::newRow("JSON real") << JsonValue(0.25) << 0.25;
+        QTest::newRow("negative text") << JsonValue(u"-1,5"_s) << -1.5;
+    }
+
+    void stringToDouble()
+    {
+        QFETCH(JsonValue, value);
+        QFETCH(double, expected);
+        QCOMPARE(StringToDoubleConverter::fromJson(value), expected);
+    }
+
+    void stringToDoubleFailures_data()
+    {
+        QTest::addColumn<JsonValue>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("thousands separator") << JsonValue(u"1,234.5"_s) << u"Invalid double value: 1,234.5"_s;
+        QTest::newRow("null") << JsonValue() << u"Invalid double value: null"_s;
+        QTest::newRow("boolean") << JsonValue(true) << u"Invalid double value: true"_s;
+        QTest::newRow("words") << JsonValue(u"abc"_s) << u"Invalid double value: abc"_s;
+        QTest::newRow("not a number") << JsonValue(u"NaN"_s) << u"Invalid double value: NaN"_s;
+        QTest::newRow("list") << JsonValue(JsonArray{JsonValue(1)}) << u"Invalid double value: [1]"_s;
+    }
+
+    void stringToDoubleFailures()
+    {
+        QFETCH(JsonValue, value);
+        QFETCH(QString, message);
+        try {
+            (void)StringToDoubleConverter::fromJson(value);
+            QFAIL("no error raised");
+        } catch (const JsonDecodeError &error) {
+            QCOMPARE(error.message(), message);
+        }
+    }
+
+    void toStringConverter_data()
+    {
+        QTest::addColumn<JsonValue>("value");
+        QTest::addColumn<std::optional<QString>>("expected");
+        QTest::newRow("null") << JsonValue() << std::optional<QString>();
+        QTest::newRow("true") << JsonValue(true) << std::optional<QString>(u"true"_s);
+        QTest::newRow("false") << JsonValue(false) << std::optional<QString>(u"false"_s);
+        QTest::newRow("integer") << JsonValue(5) << std::optional<QString>(u"5"_s);
+        QTest::newRow("real") << JsonValue(5.5) << std::optional<QString>(u"5.5"_s);
+        QTest::newRow("text unchanged") << JsonValue(u"TRUE"_s) << std::optional<QString>(u"TRUE"_s);
+    }
+
+    void toStringConverter()
+    {
+        QFETCH(JsonValue, value);
+        QFETCH(std::optional<QString>, expected);
+        QCOMPARE(ToStringConverter::fromJson(value), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTextHelpers)
+#include "tst_text_helpers.moc"
