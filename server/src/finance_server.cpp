@@ -132,6 +132,9 @@ FinanceServer::FinanceServer(ServerOptions options)
 
     const int threads = _options.threads;
     _http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
+    // Headers and body go out in separate writes; without this, small answers
+    // wait out the peer's delayed ACK (about 40 ms each).
+    _http.set_tcp_nodelay(true);
     _http.set_keep_alive_max_count(1000);
     _http.set_keep_alive_timeout(5);
     _http.set_payload_max_length(64 * 1024);
