@@ -44,8 +44,10 @@ void whenReady(QFuture<T> future, QObject *receiver, Handler &&handler)
 template<typename T, typename Transform>
 auto then(QFuture<T> future, QObject *receiver, Transform &&transform)
 {
-    using Result = std::conditional_t<std::is_void_v<T>, std::invoke_result_t<Transform>,
-                                      std::invoke_result_t<Transform, const T &>>;
+    // Only the branch that applies may be formed: invoke_result_t<Transform, const void &> is
+    // ill-formed, and so is invoke_result_t<Transform> for a transform that takes the value.
+    using Result = typename std::conditional_t<std::is_void_v<T>, std::invoke_result<Transform>,
+                                               std::invoke_result<Transform, std::add_lvalue_reference_t<const T>>>::type;
     auto promise = std::make_shared<QPromise<Result>>();
     promise->start();
     QFuture<Result> result = promise->future();
