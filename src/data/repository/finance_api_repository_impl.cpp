@@ -1,7 +1,7 @@
 #include "data/repository/finance_api_repository_impl.h"
 
+#include "core/async/future_then.h"
 #include "core/json/json_decode_error.h"
-#include "utils/extension/future_ex.h"
 #include "utils/log_service.h"
 
 #include <QFuture>
@@ -67,31 +67,33 @@ template<typename T>
 QFuture<ApiResult<T>> FinanceApiRepositoryImpl::afterDecodeErrorLogged(const QString &operation, const QString &details,
                                                                       ApiResult<T> result)
 {
-    return FutureEx::continueOn(
-        this, LogService::logError(unexpectedResponseMessage(), operation + QStringLiteral(": ") + details),
-        [result = std::move(result)] { return result; });
+    return Async::then(LogService::logError(unexpectedResponseMessage(), operation + QStringLiteral(": ") + details),
+                       this, [result = std::move(result)] { return result; });
 }
 
 template<typename T, typename Decode>
 QFuture<ApiResult<T>> FinanceApiRepositoryImpl::decoded(QFuture<ApiResult<JsonValue>> raw, const QString &operation,
                                                         Decode decode)
 {
-    return FutureEx::continueOn(
-        this, std::move(raw), [this, operation, decode](const ApiResult<JsonValue> &result) -> QFuture<ApiResult<T>> {
-            if (result.isFailure())
-                return QtFuture::makeReadyFuture(result.template failureAs<T>());
-            QString details;
-            try {
-                return QtFuture::makeReadyFuture(ApiResult<T>::success(decode(result.value())));
-            } catch (const JsonDecodeError &error) {
-                details = error.message();
-            } catch (const std::exception &error) {
-                details = QString::fromLocal8Bit(error.what());
-            }
-            return afterDecodeErrorLogged(
-                operation, details,
-                ApiResult<T>::failure(ErrorResponse::withMessage(unexpectedResponseMessage())));
-        });
+    // The decoding step answers a future because a failure is logged before it is answered.
+    return Async::then(
+               std::move(raw), this,
+               [this, operation, decode](const ApiResult<JsonValue> &result) -> QFuture<ApiResult<T>> {
+                   if (result.isFailure())
+                       return QtFuture::makeReadyFuture(result.template failureAs<T>());
+                   QString details;
+                   try {
+                       return QtFuture::makeReadyFuture(ApiResult<T>::success(decode(result.value())));
+                   } catch (const JsonDecodeError &error) {
+                       details = error.message();
+                   } catch (const std::exception &error) {
+                       details = QString::fromLocal8Bit(error.what());
+                   }
+                   return afterDecodeErrorLogged(
+                       operation, details,
+                       ApiResult<T>::failure(ErrorResponse::withMessage(unexpectedResponseMessage())));
+               })
+        .unwrap();
 }
 
 bool FinanceApiRepositoryImpl::isCacheFresh() const
@@ -106,29 +108,31 @@ QFuture<ApiResult<CurrencyGroupMap>> FinanceApiRepositoryImpl::cachedCurrencies(
     if (isCacheFresh())
         return QtFuture::makeReadyFuture(Result::success(*_cachedCurrencies));
 
-    return FutureEx::continueOn(
-        this, (_remote->*fetch)(rateGroupId), [this, operation](const ApiResult<JsonValue> &result) -> QFuture<Result> {
-            if (result.isFailure()) {
-                // Any earlier answer, however old, is better than an error on the board.
-                return QtFuture::makeReadyFuture(_cachedCurrencies ? Result::success(*_cachedCurrencies)
-                                                                   : result.failureAs<CurrencyGroupMap>());
-            }
-            QString details;
-            try {
-                CurrencyGroupMap map = parseCurrencies(result.value());
-                _cachedCurrencies = map;
-                _cacheTime = _clock();
-                return QtFuture::makeReadyFuture(Result::success(std::move(map)));
-            } catch (const JsonDecodeError &error) {
-                details = error.message();
-            } catch (const std::exception &error) {
-                details = QString::fromLocal8Bit(error.what());
-            }
-            return afterDecodeErrorLogged(
-                operation, details,
-                _cachedCurrencies ? Result::success(*_cachedCurrencies)
-                                  : Result::failure(ErrorResponse::withMessage(unexpectedResponseMessage())));
-        });
+    return Async::then(
+               (_remote->*fetch)(rateGroupId), this,
+               [this, operation](const ApiResult<JsonValue> &result) -> QFuture<Result> {
+                   if (result.isFailure()) {
+                       // Any earlier answer, however old, is better than an error on the board.
+                       return QtFuture::makeReadyFuture(_cachedCurrencies ? Result::success(*_cachedCurrencies)
+                                                                          : result.failureAs<CurrencyGroupMap>());
+                   }
+                   QString details;
+                   try {
+                       CurrencyGroupMap map = parseCurrencies(result.value());
+                       _cachedCurrencies = map;
+                       _cacheTime = _clock();
+                       return QtFuture::makeReadyFuture(Result::success(std::move(map)));
+                   } catch (const JsonDecodeError &error) {
+                       details = error.message();
+                   } catch (const std::exception &error) {
+                       details = QString::fromLocal8Bit(error.what());
+                   }
+                   return afterDecodeErrorLogged(
+                       operation, details,
+                       _cachedCurrencies ? Result::success(*_cachedCurrencies)
+                                         : Result::failure(ErrorResponse::withMessage(unexpectedResponseMessage())));
+               })
+        .unwrap();
 }
 
 QFuture<ApiResult<CurrencyGroupMap>> FinanceApiRepositoryImpl::fetchCurrencies(const QString &rateGroupId)
