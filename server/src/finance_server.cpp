@@ -397,6 +397,14 @@ void FinanceServer::serveApi(const httplib::Request &request, httplib::Response 
 {
     const std::optional<FaultPlan::Fault> fault = _faults.take(request.path);
     if (!fault) {
+        const bool board = request.path == boardPath;
+        if ((board || request.path == groupedPath || request.path == groupedAppPath) && !badRateGroup(request)) {
+            const auto text = renderedMarket(request, board);
+            response.status = 200;
+            response.set_header("Cache-Control", "no-store");
+            response.set_content(*text, "application/json");
+            return;
+        }
         const Answer answer = answerFor(request);
         sendJson(response, answer.status, answer.body);
         return;
@@ -467,6 +475,30 @@ void FinanceServer::serveApi(const httplib::Request &request, httplib::Response 
         return;
     }
     }
+}
+
+std::shared_ptr<const std::string> FinanceServer::renderedMarket(const httplib::Request &request, bool board)
+{
+    const std::int64_t nowMillis = now();
+    const std::int64_t minute = nowMillis / 60000;
+    const std::string base = board ? imageBase(request) : std::string();
+    const std::string key = (board ? "board|" : "grouped|") + base;
+    {
+        std::lock_guard lock(_renderMutex);
+        if (_renderMinute != minute) {
+            _rendered.clear();
+            _renderMinute = minute;
+        }
+        if (const auto it = _rendered.find(key); it != _rendered.end())
+            return it->second;
+    }
+    auto text = std::make_shared<const std::string>(
+        ErrorBody::dump(board ? _market->board(nowMillis, base) : _market->groupedRates(nowMillis)));
+    std::lock_guard lock(_renderMutex);
+    // Hosts are the client's to choose; keep a bounded number of variants.
+    if (_renderMinute == minute && _rendered.size() < 16)
+        _rendered.emplace(key, text);
+    return text;
 }
 
 FinanceServer::Answer FinanceServer::answerFor(const httplib::Request &request)

@@ -94,6 +94,13 @@ private:
     static constexpr std::int64_t realClock = INT64_MIN;
     std::atomic<std::int64_t> _fixedNow{realClock};
 
+    // The board and the grouped rates change once a minute; their rendered text is
+    // kept for the current minute (per picture base address).
+    std::shared_ptr<const std::string> renderedMarket(const httplib::Request &request, bool board);
+    std::mutex _renderMutex;
+    std::int64_t _renderMinute = 0;
+    std::unordered_map<std::string, std::shared_ptr<const std::string>> _rendered;
+
     std::mutex _statsMutex;
     std::map<std::string, std::int64_t> _requestCounts;
 };
