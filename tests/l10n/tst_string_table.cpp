@@ -1,4 +1,5 @@
 #include "l10n/app_localizations.h"
+#include "l10n/currency_convertor_type_localization.h"
 
 #include <QHash>
 #include <QSet>
@@ -44,6 +45,8 @@ private slots:
     void scriptsUseTheirOwnLetters_data();
     void scriptsUseTheirOwnLetters();
     void namedAccessorsReadTheirOwnKey();
+    void currencyNamesComeFromTheTable_data();
+    void currencyNamesComeFromTheTable();
 };
 
 void TestStringTable::everyKeyHasAText_data()
@@ -176,6 +179,28 @@ void TestStringTable::namedAccessorsReadTheirOwnKey()
     QCOMPARE(persian.swiftShort(), u"سویفت"_s);
     QVERIFY(persian.swift() != persian.swiftShort());
     QCOMPARE(table("en").check(), QStringLiteral("Check"));
+}
+
+void TestStringTable::currencyNamesComeFromTheTable_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<CurrencyConvertorType>("type");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("en kelvo") << "en" << CurrencyConvertorType::kelvo << "Kelvo";
+    QTest::newRow("fa kelvo") << "fa" << CurrencyConvertorType::kelvo << u"کلوو"_s;
+    QTest::newRow("ar euro") << "ar" << CurrencyConvertorType::euro << u"يورو"_s;
+    QTest::newRow("de aed") << "de" << CurrencyConvertorType::aed << "Dirham";
+    QTest::newRow("ps tether") << "ps" << CurrencyConvertorType::tether << u"تیتر"_s;
+    QTest::newRow("tr dollar") << "tr" << CurrencyConvertorType::dollar << "Dolar";
+}
+
+void TestStringTable::currencyNamesComeFromTheTable()
+{
+    QFETCH(QString, language);
+    QFETCH(CurrencyConvertorType, type);
+    QFETCH(QString, name);
+    QCOMPARE(CurrencyConvertorTypes::localizedName(type, table(language)), name);
 }
 
 QTEST_GUILESS_MAIN(TestStringTable)

@@ -1,0 +1,163 @@
+#include "presentation/controllers/kelvo_app_controller.h"
+
+#include "domain/usecase/fetch_pref_lang_use_case.h"
+#include "presentation/theme/app_themes.h"
+#include "utils/uncaught_errors.h"
+#include "utils/utils.h"
+
+#include <QLocale>
+#include <QSettings>
+
+namespace {
+
+const QString darkText = QStringLiteral("dark");
+const QString lightText = QStringLiteral("light");
+const QString fallbackLanguage = QStringLiteral("en");
+const QString fallbackCurrencySymbol = QStringLiteral("USD_IST");
+
+} // namespace
+
+KelvoAppController::KelvoAppController(QSettings *preferences, FetchPrefLangUseCase *useCase,
+                                       QObject *parent)
+    : QObject(parent)
+    , _preferences(preferences)
+    , _fetchPrefLangUseCase(useCase)
+{
+    Q_ASSERT(_preferences && _fetchPrefLangUseCase);
+    // The window may show before the first-run answer: it speaks the system's language till then.
+    _translator.load(AppLocale());
+    connect(&_translator, &AppTranslator::languageChanged, this,
+            &KelvoAppController::layoutDirectionChanged);
+}
+
+void KelvoAppController::setQmlEngine(QQmlEngine *engine)
+{
+    _translator.setEngine(engine);
+}
+
+void KelvoAppController::onInit()
+{
+    if (!_preferences->value(firstUseKey).toBool()) {
+        fetchPrefLang();
+    } else {
+        QString language = _preferences->value(appLocaleKey).toString();
+        if (language.isEmpty())
+            language = fallbackLanguage;
+        _applyLocale(AppLocale(language));
+        loadSelectedCurrency();
+    }
+
+    const ThemeMode stored = _preferences->value(themeModeKey).toString() == darkText
+        ? ThemeMode::Dark
+        : ThemeMode::Light;
+    if (stored != _themeMode) {
+        _themeMode = stored;
+        emit themeModeChanged();
+        emit currentThemeChanged();
+    }
+}
+
+void KelvoAppController::setSelectedCurrency(CurrencyConvertorType type)
+{
+    if (type == _selectedCurrency)
+        return;
+    _selectedCurrency = type;
+    emit selectedCurrencyChanged();
+}
+
+AppTheme KelvoAppController::currentTheme() const
+{
+    const QString language = _locale.isEmpty() ? fallbackLanguage : _locale.languageCode();
+    return AppThemes::build(_themeMode == ThemeMode::Dark, language);
+}
+
+Qt::LayoutDirection KelvoAppController::layoutDirection() const
+{
+    return _translator.layoutDirection();
+}
+
+void KelvoAppController::changeLocale(const QString &locale)
+{
+    const AppLocale chosen = AppLocale::fromName(locale);
+    _applyLocale(chosen);
+    _preferences->setValue(appLocaleKey, chosen.languageCode());
+}
+
+void KelvoAppController::changeTheme(ThemeMode mode)
+{
+    _preferences->setValue(themeModeKey, mode == ThemeMode::Dark ? darkText : lightText);
+    if (mode == _themeMode)
+        return;
+    _themeMode = mode;
+    emit themeModeChanged();
+    emit currentThemeChanged();
+}
+
+void KelvoAppController::toggleTheme()
+{
+    changeTheme(_themeMode == ThemeMode::Light ? ThemeMode::Dark : ThemeMode::Light);
+}
+
+void KelvoAppController::saveSelectedCurrency(CurrencyConvertorType type)
+{
+    _preferences->setValue(savedCurrencyDropDownTypeKey, CurrencyConvertorTypes::name(type));
+    _preferences->setValue(savedCurrencyTypeKey, CurrencyConvertorTypes::symbolCode(type));
+}
+
+void KelvoAppController::loadSelectedCurrency()
+{
+    const QVariant stored = _preferences->value(savedCurrencyDropDownTypeKey);
+    if (!stored.isValid())
+        return;
+    if (const auto type = CurrencyConvertorTypes::fromName(stored.toString()))
+        setSelectedCurrency(*type);
+}
+
+QFuture<void> KelvoAppController::fetchPrefLang()
+{
+    return _fetchPrefLangUseCase->call().then(this, [this](const ApiResult<PrefLangResponse> &result) {
+        result.fold(
+            // Nothing is stored, so the next start asks again.
+            [](const ErrorResponse &error) { Utils::showSnackBar(error.displayMessage()); },
+            [this](const PrefLangResponse &answer) { _applyPrefLang(answer); });
+    });
+}
+
+void KelvoAppController::_applyPrefLang(const PrefLangResponse &answer)
+{
+    _preferences->setValue(firstUseKey, true);
+
+    const QString language = answer.lang().value_or(QString()).toLower();
+    const AppLocale locale = language.isEmpty() ? AppLocale(fallbackLanguage)
+                                                : AppLocale::fromName(language);
+    _applyLocale(locale);
+    _preferences->setValue(appLocaleKey, locale.languageCode());
+
+    QString symbol = answer.currency().value_or(QString());
+    if (symbol.isEmpty())
+        symbol = fallbackCurrencySymbol;
+    QString error;
+    const auto type = CurrencyConvertorTypes::fromSymbol(symbol, &error);
+    if (!type) {
+        // The language stays applied and stored; the display currency stays as it was.
+        UncaughtErrors::report(error);
+        return;
+    }
+    setSelectedCurrency(*type);
+    saveSelectedCurrency(*type);
+}
+
+void KelvoAppController::_applyLocale(const AppLocale &locale)
+{
+    // Formatting first: the bindings re-evaluated by the switch below format dates with it.
+    QLocale::setDefault(QLocale(locale.languageCode() == QLatin1String("fa")
+                                    ? QStringLiteral("fa_IR")
+                                    : QStringLiteral("en_US")));
+    const bool changed = locale != _locale;
+    _locale = locale;
+    _translator.load(locale);
+    if (changed) {
+        emit localeChanged();
+        emit currentThemeChanged();
+    }
+}

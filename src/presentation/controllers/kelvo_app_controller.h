@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/enum/currency_convertor_type.h"
+#include "l10n/app_locale.h"
+#include "l10n/app_translator.h"
+#include "presentation/theme/app_theme.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class FetchPrefLangUseCase;
+class PrefLangResponse;
+class QQmlEngine;
+class QSettings;
+
+// The settings that apply to the whole program: the interface language, the theme and the display
+// currency. Restores them from the preferences at start, stores every change, and on the very
+// first run asks the Finance API for the preferred language and display currency.
+class KelvoAppController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application controller is created once, at start-up.")
+
+    // The chosen language code ("fa"); empty while none is chosen (a first run before the answer).
+    Q_PROPERTY(QString locale READ locale NOTIFY localeChanged)
+    Q_PROPERTY(ThemeMode themeMode READ themeMode NOTIFY themeModeChanged)
+    Q_PROPERTY(CurrencyConvertorTypes::CurrencyConvertorType selectedCurrency READ selectedCurrency
+                   WRITE setSelectedCurrency NOTIFY selectedCurrencyChanged)
+    Q_PROPERTY(AppTheme currentTheme READ currentTheme NOTIFY currentThemeChanged)
+    // Right to left for Persian, Arabic, Urdu and Pashto; the root view mirrors its layout by it.
+    Q_PROPERTY(Qt::LayoutDirection layoutDirection READ layoutDirection NOTIFY layoutDirectionChanged)
+
+public:
+    enum class ThemeMode { Light, Dark };
+    Q_ENUM(ThemeMode)
+
+    static inline const QString firstUseKey = QStringLiteral("first_use");
+    static inline const QString appLocaleKey = QStringLiteral("app_locale");
+    static inline const QString themeModeKey = QStringLiteral("app_theme_mode");
+    static inline const QString savedCurrencyDropDownTypeKey =
+        QStringLiteral("saved_currency_drop_down_type");
+    static inline const QString savedCurrencyTypeKey = QStringLiteral("saved_currency_type");
+
+    // Neither is owned; both outlive the controller. Until onInit the system locale's best match
+    // among the seven languages is in force.
+    KelvoAppController(QSettings *preferences, FetchPrefLangUseCase *useCase,
+                       QObject *parent = nullptr);
+
+    // The engine whose texts are re-translated when the language changes; not owned.
+    void setQmlEngine(QQmlEngine *engine);
+
+    // Restores language, display currency and theme, or on a first run asks the service.
+    void onInit();
+
+    [[nodiscard]] QString locale() const { return _locale.languageCode(); }
+    [[nodiscard]] ThemeMode themeMode() const { return _themeMode; }
+    [[nodiscard]] CurrencyConvertorType selectedCurrency() const { return _selectedCurrency; }
+    void setSelectedCurrency(CurrencyConvertorType type);
+    // The dark or light theme, built for the chosen language (English while none is chosen).
+    [[nodiscard]] AppTheme currentTheme() const;
+    [[nodiscard]] Qt::LayoutDirection layoutDirection() const;
+
+    // Applies the language and stores its code.
+    Q_INVOKABLE void changeLocale(const QString &locale);
+    Q_INVOKABLE void changeTheme(ThemeMode mode);
+    Q_INVOKABLE void toggleTheme();
+    // Stores the display currency (its name and its symbol code); callers set it first.
+    Q_INVOKABLE void saveSelectedCurrency(CurrencyConvertorTypes::CurrencyConvertorType type);
+    // Takes the stored display currency; an absent or unknown stored name changes nothing.
+    Q_INVOKABLE void loadSelectedCurrency();
+    // The first-run request; the future finishes once its answer has been applied or shown.
+    QFuture<void> fetchPrefLang();
+
+signals:
+    void localeChanged();
+    void themeModeChanged();
+    void selectedCurrencyChanged();
+    void currentThemeChanged();
+    void layoutDirectionChanged();
+
+private:
+    void _applyLocale(const AppLocale &locale);
+    void _applyPrefLang(const PrefLangResponse &answer);
+
+    QSettings *_preferences;
+    FetchPrefLangUseCase *_fetchPrefLangUseCase;
+    AppTranslator _translator;
+    AppLocale _locale;
+    ThemeMode _themeMode = ThemeMode::Light;
+    CurrencyConvertorType _selectedCurrency = CurrencyConvertorTypes::defaultType;
+};

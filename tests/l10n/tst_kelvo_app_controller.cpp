@@ -1,0 +1,320 @@
+#include "core/network/api_service.h"
+#include "core/network/network_module.h"
+#include "data/data_source/finance_api_remote_data_source_impl.h"
+#include "data/repository/finance_api_repository_impl.h"
+#include "domain/usecase/fetch_pref_lang_use_case.h"
+#include "presentation/controllers/kelvo_app_controller.h"
+#include "support/test_http_server.h"
+#include "utils/log_service.h"
+#include "utils/snack_bar_service.h"
+#include "utils/utils.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+using Currency = CurrencyConvertorTypes::CurrencyConvertorType;
+using ThemeMode = KelvoAppController::ThemeMode;
+
+namespace {
+
+// One program start: the data chain down to a server, the preferences file and the controller.
+// A second App over the same file is the next start of the program.
+struct App
+{
+    App(const QString &settingsPath, const QUrl &server)
+        : preferences(settingsPath, QSettings::IniFormat)
+    {
+        network = NetworkModule::createNetworkAccessManager(nullptr);
+        client = NetworkModule::createHttpClient(network, {server, "test-token"}, network, {2s, 2s});
+        api = std::make_unique<ApiService>(client, ApiConfig{server, "test-token"});
+        api->setRetryPause([](int) { return 10ms; });
+        remote = std::make_unique<FinanceApiRemoteDataSourceImpl>(api.get());
+        repository = std::make_unique<FinanceApiRepositoryImpl>(remote.get());
+        useCase = std::make_unique<FetchPrefLangUseCase>(repository.get());
+        controller = std::make_unique<KelvoAppController>(&preferences, useCase.get());
+    }
+    ~App()
+    {
+        controller.reset();
+        delete network;
+    }
+
+    QString stored(const QString &key) { return preferences.value(key).toString(); }
+
+    QSettings preferences;
+    QNetworkAccessManager *network = nullptr;
+    HttpClient *client = nullptr;
+    std::unique_ptr<ApiService> api;
+    std::unique_ptr<FinanceApiRemoteDataSourceImpl> remote;
+    std::unique_ptr<FinanceApiRepositoryImpl> repository;
+    std::unique_ptr<FetchPrefLangUseCase> useCase;
+    std::unique_ptr<KelvoAppController> controller;
+};
+
+} // namespace
+
+class TestKelvoAppController : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir _logDir;
+    QTemporaryDir _settingsDir;
+    int _settingsFiles = 0;
+
+    // A fresh preferences file for each case.
+    QString newSettingsPath()
+    {
+        return _settingsDir.filePath(QStringLiteral("preferences-%1.ini").arg(++_settingsFiles));
+    }
+
+    static QString logText()
+    {
+        QFile file(LogService::logFilePath());
+        file.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(file.readAll());
+    }
+
+private slots:
+    void initTestCase();
+    void firstRunTakesTheServersProposal_data();
+    void firstRunTakesTheServersProposal();
+    void unknownCurrencyKeepsTheLanguageAndIsLogged();
+    void failedFirstRunShowsTheMessageAndAsksAgain();
+    void savedSettingsAreRestoredWithoutAsking();
+    void changesSurviveARestart();
+    void toggleThemeTwiceReturnsToTheStart();
+    void loadSelectedCurrencyReadsTheStoredName_data();
+    void loadSelectedCurrencyReadsTheStoredName();
+};
+
+void TestKelvoAppController::initTestCase()
+{
+    LogService::resetForTesting();
+    LogService::initializeIn(_logDir.path()).waitForFinished();
+}
+
+void TestKelvoAppController::firstRunTakesTheServersProposal_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("shownTitle");
+    QTest::addColumn<Currency>("currency");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QString>("formatting");
+
+    QTest::newRow("empty lang, no currency")
+        << QByteArray(R"({"lang":""})") << "en" << "KELVO" << Currency::dollar << "USD_IST"
+        << Qt::LeftToRight << "en_US";
+    QTest::newRow("no keys at all")
+        << QByteArray("{}") << "en" << "KELVO" << Currency::dollar << "USD_IST"
+        << Qt::LeftToRight << "en_US";
+    QTest::newRow("upper-case FA, lower-case currency")
+        << QByteArray(R"({"lang":"FA","currency":"eur_ist"})") << "fa" << u"کلوو"_s
+        << Currency::euro << "EUR_IST" << Qt::RightToLeft << "fa_IR";
+    QTest::newRow("Arabic formats in en_US")
+        << QByteArray(R"({"lang":"ar","currency":"AED"})") << "ar" << u"كلفو"_s
+        << Currency::aed << "AED" << Qt::RightToLeft << "en_US";
+    QTest::newRow("unsupported language is kept but shown in English")
+        << QByteArray(R"({"lang":"he","currency":"KELVO"})") << "he" << "KELVO"
+        << Currency::kelvo << "KELVO" << Qt::LeftToRight << "en_US";
+}
+
+void TestKelvoAppController::firstRunTakesTheServersProposal()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, locale);
+    QFETCH(QString, shownTitle);
+    QFETCH(Currency, currency);
+    QFETCH(QString, symbol);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QString, formatting);
+
+    TestHttpServer server;
+    server.respondWith(TestHttpServer::Response::json(200, answer));
+    QVERIFY(server.listen());
+    App app(newSettingsPath(), server.baseUrl());
+    QSignalSpy localeChanged(app.controller.get(), &KelvoAppController::localeChanged);
+
+    app.controller->onInit();
+    QCOMPARE(app.controller->locale(), QString()); // absent until the answer arrives
+    QTRY_COMPARE(localeChanged.count(), 1);
+
+    QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(server.requests().first().url().path(), "/FinanceApi/pref-lang");
+    QCOMPARE(app.controller->locale(), locale);
+    QCOMPARE(AppLocalizations::of().appTitle(), shownTitle);
+    QCOMPARE(app.controller->layoutDirection(), direction);
+    QCOMPARE(QLocale().name(), formatting);
+    QCOMPARE(app.controller->selectedCurrency(), currency);
+    QCOMPARE(app.preferences.value(KelvoAppController::firstUseKey).toBool(), true);
+    QCOMPARE(app.stored(KelvoAppController::appLocaleKey), locale);
+    QCOMPARE(app.stored(KelvoAppController::savedCurrencyTypeKey), symbol);
+    QCOMPARE(app.stored(KelvoAppController::savedCurrencyDropDownTypeKey),
+             CurrencyConvertorTypes::name(currency));
+}
+
+void TestKelvoAppController::unknownCurrencyKeepsTheLanguageAndIsLogged()
+{
+    TestHttpServer server;
+    server.respondWith(TestHttpServer::Response::json(200, R"({"lang":"tr","currency":"Btc"})"));
+    QVERIFY(server.listen());
+    App app(newSettingsPath(), server.baseUrl());
+
+    app.controller->onInit();
+    QTRY_COMPARE(app.controller->locale(), "tr");
+    QCOMPARE(app.controller->selectedCurrency(), Currency::dollar);
+    QCOMPARE(app.stored(KelvoAppController::appLocaleKey), "tr");
+    QCOMPARE(app.preferences.value(KelvoAppController::firstUseKey).toBool(), true);
+    QVERIFY(!app.preferences.contains(KelvoAppController::savedCurrencyTypeKey));
+    QVERIFY(!app.preferences.contains(KelvoAppController::savedCurrencyDropDownTypeKey));
+    QTRY_VERIFY(logText().contains("Invalid currency symbol: Btc"));
+}
+
+void TestKelvoAppController::failedFirstRunShowsTheMessageAndAsksAgain()
+{
+    TestHttpServer server;
+    server.respondWith(TestHttpServer::Response::json(
+        503, R"({"statusCode":503,"path":"/FinanceApi/pref-lang",)"
+             R"("error":{"statusCode":503,"message":"Service is resting","error":"Unavailable"}})"));
+    QVERIFY(server.listen());
+    const QString settings = newSettingsPath();
+    QSignalSpy shown(Utils::snackBarService(), &SnackBarService::shown);
+    {
+        App app(settings, server.baseUrl());
+        app.controller->onInit();
+        QTRY_COMPARE(shown.count(), 1);
+        QCOMPARE(shown.first().first().toString(), "Service is resting");
+        QCOMPARE(app.controller->locale(), QString());
+        QCOMPARE(app.controller->selectedCurrency(), Currency::dollar);
+        QVERIFY(!app.preferences.contains(KelvoAppController::firstUseKey));
+        QVERIFY(!app.preferences.contains(KelvoAppController::appLocaleKey));
+    }
+    const qsizetype firstStart = server.requests().size();
+    QVERIFY(firstStart >= 1);
+    QTest::qWait(SnackBarService::lifetime.count() + 100); // let the first notice go
+
+    server.respondWith(TestHttpServer::Response::json(200, R"({"lang":"de","currency":"USDT"})"));
+    App restarted(settings, server.baseUrl());
+    restarted.controller->onInit();
+    QTRY_COMPARE(restarted.controller->locale(), "de");
+    QCOMPARE(server.requests().size(), firstStart + 1);
+    QCOMPARE(restarted.controller->selectedCurrency(), Currency::tether);
+    QCOMPARE(shown.count(), 1);
+}
+
+void TestKelvoAppController::savedSettingsAreRestoredWithoutAsking()
+{
+    TestHttpServer server;
+    QVERIFY(server.listen());
+    const QString settings = newSettingsPath();
+    {
+        QSettings seed(settings, QSettings::IniFormat);
+        seed.setValue(KelvoAppController::firstUseKey, true);
+        seed.setValue(KelvoAppController::appLocaleKey, "fa");
+        seed.setValue(KelvoAppController::themeModeKey, "dark");
+        seed.setValue(KelvoAppController::savedCurrencyDropDownTypeKey, "kelvo");
+    }
+    App app(settings, server.baseUrl());
+    app.controller->onInit();
+
+    QCOMPARE(app.controller->locale(), "fa");
+    QCOMPARE(app.controller->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(AppLocalizations::of().high(), u"سقف"_s);
+    QCOMPARE(QLocale().name(), "fa_IR");
+    QCOMPARE(app.controller->themeMode(), ThemeMode::Dark);
+    QVERIFY(app.controller->currentTheme().dark);
+    QCOMPARE(app.controller->currentTheme().languageCode, "fa");
+    QCOMPARE(app.controller->selectedCurrency(), Currency::kelvo);
+    QTest::qWait(100);
+    QCOMPARE(server.requests().size(), 0);
+}
+
+void TestKelvoAppController::changesSurviveARestart()
+{
+    TestHttpServer server;
+    QVERIFY(server.listen());
+    const QString settings = newSettingsPath();
+    {
+        QSettings seed(settings, QSettings::IniFormat);
+        seed.setValue(KelvoAppController::firstUseKey, true); // no "app_locale": English
+    }
+    {
+        App app(settings, server.baseUrl());
+        app.controller->onInit();
+        QCOMPARE(app.controller->locale(), "en");
+        QCOMPARE(app.controller->themeMode(), ThemeMode::Light);
+        QVERIFY(!app.controller->currentTheme().dark);
+
+        QSignalSpy themeChanged(app.controller.get(), &KelvoAppController::currentThemeChanged);
+        app.controller->changeLocale("ur");
+        app.controller->changeTheme(ThemeMode::Dark);
+        QCOMPARE(themeChanged.count(), 2); // the font follows the language, the colours the mode
+        app.controller->setSelectedCurrency(Currency::aed);
+        app.controller->saveSelectedCurrency(Currency::aed);
+    }
+    App restarted(settings, server.baseUrl());
+    restarted.controller->onInit();
+    QCOMPARE(restarted.controller->locale(), "ur");
+    QCOMPARE(restarted.controller->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(restarted.controller->themeMode(), ThemeMode::Dark);
+    QCOMPARE(restarted.controller->selectedCurrency(), Currency::aed);
+    QCOMPARE(restarted.stored(KelvoAppController::savedCurrencyTypeKey), "AED");
+    QCOMPARE(server.requests().size(), 0);
+}
+
+void TestKelvoAppController::toggleThemeTwiceReturnsToTheStart()
+{
+    TestHttpServer server;
+    QVERIFY(server.listen());
+    App app(newSettingsPath(), server.baseUrl());
+    app.preferences.setValue(KelvoAppController::firstUseKey, true);
+    app.controller->onInit();
+    QSignalSpy modeChanged(app.controller.get(), &KelvoAppController::themeModeChanged);
+
+    app.controller->toggleTheme();
+    QCOMPARE(app.controller->themeMode(), ThemeMode::Dark);
+    QCOMPARE(app.stored(KelvoAppController::themeModeKey), "dark");
+    app.controller->toggleTheme();
+    QCOMPARE(app.controller->themeMode(), ThemeMode::Light);
+    QCOMPARE(app.stored(KelvoAppController::themeModeKey), "light");
+    QCOMPARE(modeChanged.count(), 2);
+}
+
+void TestKelvoAppController::loadSelectedCurrencyReadsTheStoredName_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<Currency>("expected");
+
+    QTest::newRow("euro") << QVariant("euro") << Currency::euro;
+    QTest::newRow("unknown text") << QVariant("pound") << Currency::tether;
+    QTest::newRow("symbol code is not a name") << QVariant("EUR_IST") << Currency::tether;
+    QTest::newRow("absent") << QVariant() << Currency::tether;
+}
+
+void TestKelvoAppController::loadSelectedCurrencyReadsTheStoredName()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(Currency, expected);
+    TestHttpServer server;
+    QVERIFY(server.listen());
+    App app(newSettingsPath(), server.baseUrl());
+    app.controller->setSelectedCurrency(Currency::tether);
+    if (stored.isValid())
+        app.preferences.setValue(KelvoAppController::savedCurrencyDropDownTypeKey, stored);
+
+    app.controller->loadSelectedCurrency();
+    QCOMPARE(app.controller->selectedCurrency(), expected);
+}
+
+QTEST_MAIN(TestKelvoAppController)
+#include "tst_kelvo_app_controller.moc"
