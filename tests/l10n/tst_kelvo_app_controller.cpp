@@ -94,6 +94,7 @@ private slots:
     void toggleThemeTwiceReturnsToTheStart();
     void loadSelectedCurrencyReadsTheStoredName_data();
     void loadSelectedCurrencyReadsTheStoredName();
+    void anAnswerAfterTheControllerIsGoneTouchesNothing();
 };
 
 void TestKelvoAppController::initTestCase()
@@ -314,6 +315,24 @@ void TestKelvoAppController::loadSelectedCurrencyReadsTheStoredName()
 
     app.controller->loadSelectedCurrency();
     QCOMPARE(app.controller->selectedCurrency(), expected);
+}
+
+void TestKelvoAppController::anAnswerAfterTheControllerIsGoneTouchesNothing()
+{
+    auto server = std::make_unique<TestHttpServer>();
+    server->respondWith(TestHttpServer::Response::stall());
+    QVERIFY(server->listen());
+    App app(newSettingsPath(), server->baseUrl());
+    QSignalSpy shown(Utils::snackBarService(), &SnackBarService::shown);
+
+    const QFuture<void> pending = app.controller->fetchPrefLang();
+    QTRY_COMPARE(server->requests().size(), 1);
+    app.controller.reset();
+    QVERIFY(pending.isCanceled());
+    server.reset(); // the request now fails, with nobody left to tell
+    QTest::qWait(500);
+    QCOMPARE(shown.count(), 0);
+    QVERIFY(!app.preferences.contains(KelvoAppController::firstUseKey));
 }
 
 QTEST_MAIN(TestKelvoAppController)

@@ -1,5 +1,6 @@
 #include "presentation/controllers/kelvo_app_controller.h"
 
+#include "core/async/future_then.h"
 #include "domain/usecase/fetch_pref_lang_use_case.h"
 #include "presentation/theme/app_themes.h"
 #include "utils/uncaught_errors.h"
@@ -115,12 +116,15 @@ void KelvoAppController::loadSelectedCurrency()
 
 QFuture<void> KelvoAppController::fetchPrefLang()
 {
-    return _fetchPrefLangUseCase->call().then(this, [this](const ApiResult<PrefLangResponse> &result) {
-        result.fold(
-            // Nothing is stored, so the next start asks again.
-            [](const ErrorResponse &error) { Utils::showSnackBar(error.displayMessage()); },
-            [this](const PrefLangResponse &answer) { _applyPrefLang(answer); });
-    });
+    return Async::then(_fetchPrefLangUseCase->call(), this,
+                       [this](const ApiResult<PrefLangResponse> &result) {
+                           result.fold(
+                               // Nothing is stored, so the next start asks again.
+                               [](const ErrorResponse &error) {
+                                   Utils::showSnackBar(error.displayMessage());
+                               },
+                               [this](const PrefLangResponse &answer) { _applyPrefLang(answer); });
+                       });
 }
 
 void KelvoAppController::_applyPrefLang(const PrefLangResponse &answer)

@@ -71,7 +71,8 @@ public:
     Q_INVOKABLE void saveSelectedCurrency(CurrencyConvertorTypes::CurrencyConvertorType type);
     // Takes the stored display currency; an absent or unknown stored name changes nothing.
     Q_INVOKABLE void loadSelectedCurrency();
-    // The first-run request; the future finishes once its answer has been applied or shown.
+    // The first-run request; the future finishes once its answer has been applied or shown, and
+    // ends cancelled when the controller is gone before the answer.
     QFuture<void> fetchPrefLang();
 
 signals:
