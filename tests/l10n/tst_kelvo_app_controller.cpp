@@ -4,6 +4,7 @@
 #include "data/repository/finance_api_repository_impl.h"
 #include "domain/usecase/fetch_pref_lang_use_case.h"
 #include "presentation/controllers/kelvo_app_controller.h"
+#include "support/finance_api_process.h"
 #include "support/test_http_server.h"
 #include "utils/log_service.h"
 #include "utils/snack_bar_service.h"
@@ -95,6 +96,9 @@ private slots:
     void loadSelectedCurrencyReadsTheStoredName_data();
     void loadSelectedCurrencyReadsTheStoredName();
     void anAnswerAfterTheControllerIsGoneTouchesNothing();
+    void firstRunAgainstTheLocalServer_data();
+    void firstRunAgainstTheLocalServer();
+    void localServerFailureIsShownAndAskedAgain();
 };
 
 void TestKelvoAppController::initTestCase()
@@ -333,6 +337,69 @@ void TestKelvoAppController::anAnswerAfterTheControllerIsGoneTouchesNothing()
     QTest::qWait(500);
     QCOMPARE(shown.count(), 0);
     QVERIFY(!app.preferences.contains(KelvoAppController::firstUseKey));
+}
+
+void TestKelvoAppController::firstRunAgainstTheLocalServer_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Currency>("currency");
+
+    QTest::newRow("empty lang, no currency")
+        << QStringList{"--pref-lang", "", "--pref-currency", ""} << "en" << Currency::dollar;
+    QTest::newRow("FA and EUR_IST")
+        << QStringList{"--pref-lang", "FA", "--pref-currency", "EUR_IST"} << "fa" << Currency::euro;
+}
+
+void TestKelvoAppController::firstRunAgainstTheLocalServer()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, locale);
+    QFETCH(Currency, currency);
+    FinanceApiProcess server;
+    QVERIFY2(server.start("test-token", arguments), qPrintable(server.errorString()));
+    const QString settings = newSettingsPath();
+    {
+        App app(settings, server.baseUrl());
+        app.controller->onInit();
+        QTRY_COMPARE_WITH_TIMEOUT(app.controller->locale(), locale, 10000);
+        QCOMPARE(app.controller->selectedCurrency(), currency);
+        QCOMPARE(app.stored(KelvoAppController::appLocaleKey), locale);
+        QCOMPARE(app.stored(KelvoAppController::savedCurrencyTypeKey),
+                 CurrencyConvertorTypes::symbolCode(currency));
+        QCOMPARE(app.preferences.value(KelvoAppController::firstUseKey).toBool(), true);
+    }
+    server.stop(); // the next start must not need the server
+    App restarted(settings, server.baseUrl());
+    restarted.controller->onInit();
+    QCOMPARE(restarted.controller->locale(), locale);
+    QCOMPARE(restarted.controller->selectedCurrency(), currency);
+}
+
+void TestKelvoAppController::localServerFailureIsShownAndAskedAgain()
+{
+    FinanceApiProcess server;
+    QVERIFY2(server.start("test-token",
+                          {"--pref-lang", "ps", "--pref-currency", "KELVO", "--fault",
+                           "/FinanceApi/pref-lang:mode=error,status=500,message=Upstream%20down,times=1"}),
+             qPrintable(server.errorString()));
+    const QString settings = newSettingsPath();
+    QTest::qWait(SnackBarService::lifetime.count() + 100); // no earlier notice still showing
+    QSignalSpy shown(Utils::snackBarService(), &SnackBarService::shown);
+    {
+        App app(settings, server.baseUrl());
+        app.controller->onInit();
+        QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 10000);
+        QCOMPARE(shown.first().first().toString(), "Upstream down");
+        QCOMPARE(app.controller->locale(), QString());
+        QVERIFY(!app.preferences.contains(KelvoAppController::firstUseKey));
+    }
+    App restarted(settings, server.baseUrl());
+    restarted.controller->onInit();
+    QTRY_COMPARE_WITH_TIMEOUT(restarted.controller->locale(), "ps", 10000);
+    QCOMPARE(restarted.controller->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(restarted.controller->selectedCurrency(), Currency::kelvo);
+    QCOMPARE(shown.count(), 1);
 }
 
 QTEST_MAIN(TestKelvoAppController)
