@@ -33,7 +33,7 @@
     </message>
     <message id="appTitle">
         <source>KELVO</source>
-        <extracomment>The product's name. Right-to-left languages write it in their own script.</extracomment>
+        <extracomment>The product&apos;s name. Right-to-left languages write it in their own script.</extracomment>
         <translation>KELVO</translation>
     </message>
     <message id="bank">
@@ -64,7 +64,7 @@
     </message>
     <message id="cash">
         <source>Cash</source>
-        <extracomment>Heading of a currency's cash rates.</extracomment>
+        <extracomment>Heading of a currency&apos;s cash rates.</extracomment>
         <translation>Cash</translation>
     </message>
     <message id="check">
@@ -125,7 +125,7 @@
     </message>
     <message id="currencyKelvo">
         <source>Kelvo</source>
-        <extracomment>The home currency unit's name. Right-to-left languages write it in their own script.</extracomment>
+        <extracomment>The home currency unit&apos;s name. Right-to-left languages write it in their own script.</extracomment>
         <translation>Kelvo</translation>
     </message>
     <message id="currencyManagement">
@@ -187,7 +187,7 @@
     </message>
     <message id="high">
         <source>High</source>
-        <extracomment>Buy rate of a currency tile and the chart's high.</extracomment>
+        <extracomment>Buy rate of a currency tile and the chart&apos;s high.</extracomment>
         <translation>High</translation>
     </message>
     <message id="iban">
@@ -225,7 +225,7 @@
     </message>
     <message id="low">
         <source>Low</source>
-        <extracomment>Sell rate of a currency tile and the chart's low.</extracomment>
+        <extracomment>Sell rate of a currency tile and the chart&apos;s low.</extracomment>
         <translation>Low</translation>
     </message>
     <message id="maxDate">
@@ -329,7 +329,7 @@
     </message>
     <message id="transfer">
         <source>Transfer</source>
-        <extracomment>Heading of a currency's remittance rates.</extracomment>
+        <extracomment>Heading of a currency&apos;s remittance rates.</extracomment>
         <translation>Transfer</translation>
     </message>
     <message id="validIban">

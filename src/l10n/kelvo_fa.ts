@@ -33,7 +33,7 @@
     </message>
     <message id="appTitle">
         <source>KELVO</source>
-        <extracomment>The product's name. Right-to-left languages write it in their own script.</extracomment>
+        <extracomment>The product&apos;s name. Right-to-left languages write it in their own script.</extracomment>
         <translation>کلوو</translation>
     </message>
     <message id="bank">
@@ -65,7 +65,7 @@
     </message>
     <message id="cash">
         <source>Cash</source>
-        <extracomment>Heading of a currency's cash rates.</extracomment>
+        <extracomment>Heading of a currency&apos;s cash rates.</extracomment>
         <translation>نقدی</translation>
     </message>
     <message id="check">
@@ -126,7 +126,7 @@
     </message>
     <message id="currencyKelvo">
         <source>Kelvo</source>
-        <extracomment>The home currency unit's name. Right-to-left languages write it in their own script.</extracomment>
+        <extracomment>The home currency unit&apos;s name. Right-to-left languages write it in their own script.</extracomment>
         <translation>کلوو</translation>
     </message>
     <message id="currencyManagement">
@@ -188,7 +188,7 @@
     </message>
     <message id="high">
         <source>High</source>
-        <extracomment>Buy rate of a currency tile and the chart's high.</extracomment>
+        <extracomment>Buy rate of a currency tile and the chart&apos;s high.</extracomment>
         <translation>سقف</translation>
     </message>
     <message id="iban">
@@ -227,7 +227,7 @@
     </message>
     <message id="low">
         <source>Low</source>
-        <extracomment>Sell rate of a currency tile and the chart's low.</extracomment>
+        <extracomment>Sell rate of a currency tile and the chart&apos;s low.</extracomment>
         <translation>کف</translation>
     </message>
     <message id="maxDate">
@@ -332,7 +332,7 @@
     </message>
     <message id="transfer">
         <source>Transfer</source>
-        <extracomment>Heading of a currency's remittance rates.</extracomment>
+        <extracomment>Heading of a currency&apos;s remittance rates.</extracomment>
         <translation>حواله</translation>
     </message>
     <message id="validIban">

@@ -9,7 +9,7 @@
     </message>
     <message id="aboutUsDescription">
         <source>KELVO is a specialized tool designed to help view and calculate currency rates and deals. This app is exclusively for internal use by KELVO and serves only as an informational tool.</source>
-        <translation>KELVO, döviz kurlarını ve işlemlerini görüntülemeye ve hesaplamaya yardımcı olmak için tasarlanmış özel bir araçtır. Bu uygulama yalnızca KELVO'nun dahili kullanımı içindir ve sadece bilgilendirme amaçlı bir araç olarak hizmet verir.</translation>
+        <translation>KELVO, döviz kurlarını ve işlemlerini görüntülemeye ve hesaplamaya yardımcı olmak için tasarlanmış özel bir araçtır. Bu uygulama yalnızca KELVO&apos;nun dahili kullanımı içindir ve sadece bilgilendirme amaçlı bir araç olarak hizmet verir.</translation>
     </message>
     <message id="aboutUsTitle">
         <source>About KELVO</source>
@@ -33,7 +33,7 @@
     </message>
     <message id="appTitle">
         <source>KELVO</source>
-        <extracomment>The product's name. Right-to-left languages write it in their own script.</extracomment>
+        <extracomment>The product&apos;s name. Right-to-left languages write it in their own script.</extracomment>
         <translation>KELVO</translation>
     </message>
     <message id="bank">
@@ -64,7 +64,7 @@
     </message>
     <message id="cash">
         <source>Cash</source>
-        <extracomment>Heading of a currency's cash rates.</extracomment>
+        <extracomment>Heading of a currency&apos;s cash rates.</extracomment>
         <translation>Nakit</translation>
     </message>
     <message id="check">
@@ -125,7 +125,7 @@
     </message>
     <message id="currencyKelvo">
         <source>Kelvo</source>
-        <extracomment>The home currency unit's name. Right-to-left languages write it in their own script.</extracomment>
+        <extracomment>The home currency unit&apos;s name. Right-to-left languages write it in their own script.</extracomment>
         <translation>Kelvo</translation>
     </message>
     <message id="currencyManagement">
@@ -187,7 +187,7 @@
     </message>
     <message id="high">
         <source>High</source>
-        <extracomment>Buy rate of a currency tile and the chart's high.</extracomment>
+        <extracomment>Buy rate of a currency tile and the chart&apos;s high.</extracomment>
         <translation>Yüksek</translation>
     </message>
     <message id="iban">
@@ -225,7 +225,7 @@
     </message>
     <message id="low">
         <source>Low</source>
-        <extracomment>Sell rate of a currency tile and the chart's low.</extracomment>
+        <extracomment>Sell rate of a currency tile and the chart&apos;s low.</extracomment>
         <translation>Düşük</translation>
     </message>
     <message id="maxDate">
@@ -321,7 +321,7 @@
     </message>
     <message id="termsDescription">
         <source>By using this app, you acknowledge and agree that this is only an informational tool. The app is exclusively designed for KELVO use and does not perform any real financial transactions.</source>
-        <translation>Bu uygulamayı kullanarak bunun yalnızca bilgilendirme amaçlı bir araç olduğunu kabul etmiş olursunuz. Uygulama yalnızca KELVO'nun kullanımı için tasarlanmıştır ve gerçek bir finansal işlem gerçekleştirmez.</translation>
+        <translation>Bu uygulamayı kullanarak bunun yalnızca bilgilendirme amaçlı bir araç olduğunu kabul etmiş olursunuz. Uygulama yalnızca KELVO&apos;nun kullanımı için tasarlanmıştır ve gerçek bir finansal işlem gerçekleştirmez.</translation>
     </message>
     <message id="termsTitle">
         <source>Terms of Use</source>
@@ -329,7 +329,7 @@
     </message>
     <message id="transfer">
         <source>Transfer</source>
-        <extracomment>Heading of a currency's remittance rates.</extracomment>
+        <extracomment>Heading of a currency&apos;s remittance rates.</extracomment>
         <translation>Havale</translation>
     </message>
     <message id="validIban">
