@@ -8,7 +8,7 @@
 
 #include <cstdio>
 #include <iostream>
-#include <thread>
+#include <cctype>
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "text_util.h"
 
-#include <array>
 #include <cctype>
 #include <utility>
 
