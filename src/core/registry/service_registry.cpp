@@ -1,0 +1,78 @@
+#include "core/registry/service_registry.h"
+
+#include "core/network/api_service.h"
+#include "core/network/http_client.h"
+#include "core/network/network_module.h"
+#include "data/data_source/finance_api_remote_data_source_impl.h"
+#include "data/repository/finance_api_repository_impl.h"
+#include "domain/usecase/fetch_bin_use_case.h"
+#include "domain/usecase/fetch_currencies_board_use_case.h"
+#include "domain/usecase/fetch_currencies_use_case.h"
+#include "domain/usecase/fetch_group_id_currencies_use_case.h"
+#include "domain/usecase/fetch_iban_use_case.h"
+#include "domain/usecase/fetch_letter_use_case.h"
+#include "domain/usecase/fetch_pref_lang_use_case.h"
+#include "domain/usecase/fetch_swift_use_case.h"
+#include "domain/usecase/fetch_time_series_use_case.h"
+#include "domain/usecase/fetch_vat_use_case.h"
+#include "presentation/controllers/kelvo_app_controller.h"
+
+#include <QNetworkAccessManager>
+#include <QSettings>
+
+ServiceRegistry::ServiceRegistry(const AppSettings &settings, const Options &options, QObject *parent)
+    : QObject(parent)
+{
+    _preferences = options.preferencesPath.isEmpty()
+        ? std::make_unique<QSettings>()
+        : std::make_unique<QSettings>(options.preferencesPath, QSettings::IniFormat);
+
+    const ApiConfig config = settings.apiConfig();
+    _network.reset(NetworkModule::createNetworkAccessManager(nullptr));
+    _httpClient.reset(NetworkModule::createHttpClient(_network.get(), config, nullptr));
+    _apiService = std::make_unique<ApiService>(_httpClient.get(), config);
+    _remoteDataSource = std::make_unique<FinanceApiRemoteDataSourceImpl>(_apiService.get());
+    _repository = std::make_unique<FinanceApiRepositoryImpl>(_remoteDataSource.get());
+
+    FinanceApiRepository *repository = _repository.get();
+    _fetchTimeSeries = std::make_unique<FetchTimeSeriesUseCase>(repository);
+    _fetchVat = std::make_unique<FetchVatUseCase>(repository);
+    _fetchPrefLang = std::make_unique<FetchPrefLangUseCase>(repository);
+    _fetchGroupIdCurrencies = std::make_unique<FetchGroupIdCurrenciesUseCase>(repository);
+    _fetchCurrenciesBoard = std::make_unique<FetchCurrenciesBoardUseCase>(repository);
+    _fetchLetter = std::make_unique<FetchLetterUseCase>(repository);
+    _fetchCurrencies = std::make_unique<FetchCurrenciesUseCase>(repository);
+    _fetchBin = std::make_unique<FetchBinUseCase>(repository);
+    _fetchSwift = std::make_unique<FetchSwiftUseCase>(repository);
+    _fetchIban = std::make_unique<FetchIbanUseCase>(repository);
+}
+
+ServiceRegistry::~ServiceRegistry() = default;
+
+FinanceApiRemoteDataSource *ServiceRegistry::remoteDataSource() const
+{
+    return _remoteDataSource.get();
+}
+
+FinanceApiRepository *ServiceRegistry::repository() const
+{
+    return _repository.get();
+}
+
+KelvoAppController *ServiceRegistry::createAppController(QObject *parent) const
+{
+    return new KelvoAppController(_preferences.get(), _fetchPrefLang.get(), parent);
+}
+
+KelvoAppController *ServiceRegistry::appController()
+{
+    if (!_appController)
+        _appController.reset(createAppController());
+    return _appController.get();
+}
+
+std::unique_ptr<ServiceRegistry> configureDependencies(const AppSettings &settings, QObject *parent,
+                                                       const ServiceRegistry::Options &options)
+{
+    return std::unique_ptr<ServiceRegistry>(new ServiceRegistry(settings, options, parent));
+}

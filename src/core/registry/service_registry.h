@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/config/app_settings.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class ApiService;
+class FetchBinUseCase;
+class FetchCurrenciesBoardUseCase;
+class FetchCurrenciesUseCase;
+class FetchGroupIdCurrenciesUseCase;
+class FetchIbanUseCase;
+class FetchLetterUseCase;
+class FetchPrefLangUseCase;
+class FetchSwiftUseCase;
+class FetchTimeSeriesUseCase;
+class FetchVatUseCase;
+class FinanceApiRemoteDataSource;
+class FinanceApiRemoteDataSourceImpl;
+class FinanceApiRepository;
+class FinanceApiRepositoryImpl;
+class HttpClient;
+class KelvoAppController;
+class QNetworkAccessManager;
+class QSettings;
+
+// The composition root: every long-lived service of the program, built once and owned here.
+// One preferences store, one network manager, one HTTP client, one API client, one data
+// source, one repository (so one cache), one instance of each use case. Controllers receive
+// what they need from here; nothing looks services up by itself.
+class ServiceRegistry : public QObject
+{
+    Q_OBJECT
+public:
+    struct Options
+    {
+        // The preferences file; empty for the user's own settings of this application.
+        QString preferencesPath;
+    };
+
+    ~ServiceRegistry() override;
+
+    [[nodiscard]] QSettings *preferences() const { return _preferences.get(); }
+    [[nodiscard]] QNetworkAccessManager *networkAccessManager() const { return _network.get(); }
+    [[nodiscard]] HttpClient *httpClient() const { return _httpClient.get(); }
+    [[nodiscard]] ApiService *apiService() const { return _apiService.get(); }
+    [[nodiscard]] FinanceApiRemoteDataSource *remoteDataSource() const;
+    [[nodiscard]] FinanceApiRepository *repository() const;
+
+    [[nodiscard]] FetchTimeSeriesUseCase *fetchTimeSeriesUseCase() const { return _fetchTimeSeries.get(); }
+    [[nodiscard]] FetchVatUseCase *fetchVatUseCase() const { return _fetchVat.get(); }
+    [[nodiscard]] FetchPrefLangUseCase *fetchPrefLangUseCase() const { return _fetchPrefLang.get(); }
+    [[nodiscard]] FetchGroupIdCurrenciesUseCase *fetchGroupIdCurrenciesUseCase() const { return _fetchGroupIdCurrencies.get(); }
+    [[nodiscard]] FetchCurrenciesBoardUseCase *fetchCurrenciesBoardUseCase() const { return _fetchCurrenciesBoard.get(); }
+    [[nodiscard]] FetchLetterUseCase *fetchLetterUseCase() const { return _fetchLetter.get(); }
+    [[nodiscard]] FetchCurrenciesUseCase *fetchCurrenciesUseCase() const { return _fetchCurrencies.get(); }
+    [[nodiscard]] FetchBinUseCase *fetchBinUseCase() const { return _fetchBin.get(); }
+    [[nodiscard]] FetchSwiftUseCase *fetchSwiftUseCase() const { return _fetchSwift.get(); }
+    [[nodiscard]] FetchIbanUseCase *fetchIbanUseCase() const { return _fetchIban.get(); }
+
+    // The factory: a new controller on every call, owned by `parent`.
+    [[nodiscard]] KelvoAppController *createAppController(QObject *parent = nullptr) const;
+    // The one controller the program runs with: made by the factory on the first call and owned
+    // here, so it outlives every view that observes it.
+    [[nodiscard]] KelvoAppController *appController();
+
+private:
+    friend std::unique_ptr<ServiceRegistry> configureDependencies(const AppSettings &, QObject *,
+                                                                  const ServiceRegistry::Options &);
+    ServiceRegistry(const AppSettings &settings, const Options &options, QObject *parent);
+
+    // Declared in the order they are built, so they are destroyed the other way round: nothing
+    // is destroyed while something built after it (and holding it) still exists.
+    std::unique_ptr<QSettings> _preferences;
+    std::unique_ptr<QNetworkAccessManager> _network;
+    std::unique_ptr<HttpClient> _httpClient;
+    std::unique_ptr<ApiService> _apiService;
+    std::unique_ptr<FinanceApiRemoteDataSourceImpl> _remoteDataSource;
+    std::unique_ptr<FinanceApiRepositoryImpl> _repository;
+    std::unique_ptr<FetchTimeSeriesUseCase> _fetchTimeSeries;
+    std::unique_ptr<FetchVatUseCase> _fetchVat;
+    std::unique_ptr<FetchPrefLangUseCase> _fetchPrefLang;
+    std::unique_ptr<FetchGroupIdCurrenciesUseCase> _fetchGroupIdCurrencies;
+    std::unique_ptr<FetchCurrenciesBoardUseCase> _fetchCurrenciesBoard;
+    std::unique_ptr<FetchLetterUseCase> _fetchLetter;
+    std::unique_ptr<FetchCurrenciesUseCase> _fetchCurrencies;
+    std::unique_ptr<FetchBinUseCase> _fetchBin;
+    std::unique_ptr<FetchSwiftUseCase> _fetchSwift;
+    std::unique_ptr<FetchIbanUseCase> _fetchIban;
+    std::unique_ptr<KelvoAppController> _appController;
+};
+
+// Builds the registry once at start-up. The API client takes the Finance API's address and
+// token from `settings`; `parent` only ties the registry's QObject lifetime to its owner.
+[[nodiscard]] std::unique_ptr<ServiceRegistry> configureDependencies(const AppSettings &settings,
+                                                                     QObject *parent = nullptr,
+                                                                     const ServiceRegistry::Options &options = {});

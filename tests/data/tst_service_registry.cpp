@@ -1,0 +1,122 @@
+#include "core/network/api_service.h"
+#include "core/registry/service_registry.h"
+#include "domain/usecase/fetch_currencies_use_case.h"
+#include "domain/usecase/fetch_group_id_currencies_use_case.h"
+#include "domain/usecase/fetch_pref_lang_use_case.h"
+#include "presentation/controllers/kelvo_app_controller.h"
+#include "support/test_http_server.h"
+#include "utils/log_service.h"
+
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template<typename T>
+ApiResult<T> await(QFuture<ApiResult<T>> future)
+{
+    if (!QTest::qWaitFor([&] { return future.isFinished(); }, 20000))
+        qFatal("request did not finish");
+    return future.result();
+}
+
+} // namespace
+
+class TestServiceRegistry : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir _dir;
+    TestHttpServer _server;
+
+    std::unique_ptr<ServiceRegistry> build()
+    {
+        AppSettings settings;
+        settings.apiBaseUrl = _server.baseUrl();
+        settings.apiToken = u"registry.test.token"_s;
+        return configureDependencies(settings, nullptr, {_dir.filePath(u"prefs.ini"_s)});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        LogService::resetForTesting();
+        LogService::initializeIn(_dir.path()).waitForFinished();
+        QVERIFY(_server.listen());
+    }
+
+    void init()
+    {
+        _server.setHandler([](const TestHttpServer::Request &, int) {
+            return TestHttpServer::Response::json(200, R"({"lang":"fa","currency":"EUR_IST"})");
+        });
+    }
+
+    void everyServiceExistsOnce()
+    {
+        const auto registry = build();
+        const QList<const void *> services{
+            registry->preferences(), registry->networkAccessManager(), registry->httpClient(),
+            registry->apiService(), registry->remoteDataSource(), registry->repository(),
+            registry->fetchTimeSeriesUseCase(), registry->fetchVatUseCase(), registry->fetchPrefLangUseCase(),
+            registry->fetchGroupIdCurrenciesUseCase(), registry->fetchCurrenciesBoardUseCase(),
+            registry->fetchLetterUseCase(), registry->fetchCurrenciesUseCase(), registry->fetchBinUseCase(),
+            registry->fetchSwiftUseCase(), registry->fetchIbanUseCase()};
+        QVERIFY(!services.contains(nullptr));
+        QCOMPARE(QSet<const void *>(services.cbegin(), services.cend()).size(), services.size());
+        // Asking again gives the same instances.
+        QCOMPARE(registry->repository(), registry->repository());
+        QCOMPARE(registry->fetchIbanUseCase(), registry->fetchIbanUseCase());
+    }
+
+    void thePreferencesStoreIsTheGivenFile()
+    {
+        const auto registry = build();
+        QCOMPARE(registry->preferences()->fileName(), _dir.filePath(u"prefs.ini"_s));
+        QCOMPARE(registry->preferences()->format(), QSettings::IniFormat);
+    }
+
+    void theApiClientUsesTheSettings()
+    {
+        const auto registry = build();
+        const auto result = await(registry->fetchPrefLangUseCase()->call());
+        QVERIFY(result.isSuccess());
+        QCOMPARE(result.value().lang(), u"fa"_s);
+        const TestHttpServer::Request &request = _server.requests().last();
+        QCOMPARE(request.target, QByteArray("/FinanceApi/pref-lang"));
+        QCOMPARE(request.headers.value("authorization"), QByteArray("Bearer registry.test.token"));
+    }
+
+    void theBoardAndTheCalculatorShareOneCache()
+    {
+        _server.setHandler([](const TestHttpServer::Request &, int) {
+            return TestHttpServer::Response::json(200, R"({"USD_IST":[]})");
+        });
+        const auto registry = build();
+        const qsizetype before = _server.requests().size();
+        QVERIFY(await(registry->fetchGroupIdCurrenciesUseCase()->call()).isSuccess());
+        QVERIFY(await(registry->fetchCurrenciesUseCase()->call()).isSuccess());
+        QCOMPARE(_server.requests().size(), before + 1);
+    }
+
+    void theApplicationControllerComesFromAFactory()
+    {
+        auto registry = build();
+        KelvoAppController *shared = registry->appController();
+        QVERIFY(shared);
+        QCOMPARE(registry->appController(), shared);
+
+        QObject owner;
+        KelvoAppController *fresh = registry->createAppController(&owner);
+        QVERIFY(fresh && fresh != shared);
+        QCOMPARE(fresh->parent(), &owner);
+    }
+};
+
+QTEST_MAIN(TestServiceRegistry)
+#include "tst_service_registry.moc"
