@@ -1,6 +1,7 @@
 #include "presentation/theme/app_dimens.h"
 #include "presentation/theme/app_dimens_store.h"
 
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -140,6 +141,29 @@ private slots:
         QVERIFY(!store->isTablet());
     }
 
+    void scalesOnceAfterTheFirstFrame()
+    {
+        AppDimensStore *store = AppDimensStore::instance();
+        QQuickWindow window;
+        window.resize(1024, 700);
+        store->initAppDimenAfterNextFrame(&window);
+        QCoreApplication::processEvents();
+        QCOMPARE(store->spaceL(), 16.0); // nothing drawn yet: still the defaults
+
+        QSignalSpy changed(store, &AppDimensStore::changed);
+        window.show();
+        QTRY_COMPARE(changed.count(), 1);
+        QCOMPARE(store->spaceL(), 19.0);
+        QCOMPARE(store->currentDeviceTypeText(), QStringLiteral("DeviceType.tablet"));
+
+        // Later frames, even at another size, leave the table alone.
+        window.resize(400, 700);
+        window.update();
+        QTest::qWait(200);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(store->spaceL(), 19.0);
+    }
+
     void storeIgnoresAMissingWindow()
     {
         AppDimensStore *store = AppDimensStore::instance();
@@ -151,5 +175,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAppDimens)
+QTEST_MAIN(TestAppDimens)
 #include "tst_app_dimens.moc"

@@ -2,7 +2,10 @@
 
 #include <QDebug>
 #include <QJSEngine>
+#include <QPointer>
 #include <QWindow>
+
+#include <memory>
 
 AppDimensStore::AppDimensStore(QObject *parent)
     : QObject(parent)
@@ -30,6 +33,26 @@ void AppDimensStore::initAppDimen(QWindow *window)
     }
     // QWindow's size is already in logical pixels (physical size / device pixel ratio).
     initAppDimen(QSizeF(window->size()));
+}
+
+void AppDimensStore::initAppDimenAfterNextFrame(QQuickWindow *window)
+{
+    if (!window) {
+        qWarning() << "initAppDimenAfterNextFrame: no window; the layout metrics stay as they are";
+        return;
+    }
+    // frameSwapped comes from the render thread; the queued connection brings it back here.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(window, &QQuickWindow::frameSwapped, this,
+                          [this, connection, target = QPointer<QQuickWindow>(window)] {
+                              if (!*connection)
+                                  return;
+                              disconnect(*connection);
+                              *connection = {};
+                              if (target)
+                                  initAppDimen(target.data());
+                          },
+                          Qt::QueuedConnection);
 }
 
 void AppDimensStore::initAppDimen(QSizeF logicalSize)

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QSizeF>
+#include <QQuickWindow>
 #include <QWindow>
 #include <QtQml/qqmlregistration.h>
 
@@ -75,6 +76,8 @@ public:
     // frame; resizing later keeps the table. Each run starts again from the defaults.
     Q_INVOKABLE void initAppDimen(QWindow *window);
     void initAppDimen(QSizeF logicalSize);
+    // Runs initAppDimen(window) on this thread once the window has drawn its next frame.
+    Q_INVOKABLE void initAppDimenAfterNextFrame(QQuickWindow *window);
 
     // Back to the unscaled defaults with no width class, as before the first frame.
     void reset();
