@@ -4,13 +4,13 @@
 #include "core/async/future_then.h"
 #include "core/registry/service_registry.h"
 #include "presentation/controllers/kelvo_app_controller.h"
+#include "presentation/theme/app_fonts.h"
 #include "utils/log_service.h"
 #include "utils/startup_trace.h"
 #include "utils/uncaught_errors.h"
 #include "utils/utils.h"
 
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -46,9 +46,10 @@ void AppStartup::buildServices()
 
 void AppStartup::showWindow()
 {
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    registerApplicationFonts();
     _engine = std::make_unique<QQmlApplicationEngine>();
     QmlErrorHook::install(*_engine);
+    _registry->appController()->setQmlEngine(_engine.get());
     _engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     _engine->setInitialProperties({{QStringLiteral("appController"), QVariant::fromValue(_registry->appController())}});
     _engine->load(rootView);

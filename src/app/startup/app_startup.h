@@ -4,11 +4,11 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQuickWindow>
 
 #include <memory>
 
 class QQmlApplicationEngine;
-class QQuickWindow;
 class ServiceRegistry;
 class KelvoAppController;
 
