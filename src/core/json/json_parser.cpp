@@ -1,5 +1,7 @@
 #include "core/json/json_value.h"
 
+#include <QHash>
+
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
@@ -12,7 +14,9 @@ namespace {
 constexpr int maxDepth = 256;
 
 // Builds JsonValue directly from RapidJSON's SAX events: no intermediate DOM, and object members
-// stay in the order they were read.
+// stay in the order they were read. Values and keys wait on two stacks until their object or list
+// ends; RapidJSON then says how many members it had, so each container is allocated once, at its
+// final size. Keys repeat from row to row, so each distinct key text is converted once and shared.
 class Builder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Builder>
 {
 public:
@@ -32,65 +36,75 @@ public:
     {
         return add(JsonValue(QString::fromUtf8(str, qsizetype(length))));
     }
-    bool StartObject()
-    {
-        if (int(_stack.size()) >= maxDepth)
-            return false;
-        _stack.push_back(Frame{true, {}, {}, {}});
-        return true;
-    }
+    bool StartObject() { return enter(); }
     bool Key(const char *str, rapidjson::SizeType length, bool)
     {
-        _stack.back().pendingKey = QString::fromUtf8(str, qsizetype(length));
+        _keys.push_back(key(str, length));
         return true;
     }
-    bool EndObject(rapidjson::SizeType)
+    bool EndObject(rapidjson::SizeType memberCount)
     {
-        JsonObject object = std::move(_stack.back().object);
-        _stack.pop_back();
+        --_depth;
+        const size_t firstValue = _values.size() - memberCount;
+        const size_t firstKey = _keys.size() - memberCount;
+        JsonObject object;
+        object.reserve(qsizetype(memberCount));
+        for (size_t i = 0; i < memberCount; ++i)
+            object.append(std::move(_keys[firstKey + i]), std::move(_values[firstValue + i]));
+        _keys.resize(firstKey);
+        _values.resize(firstValue);
         return add(JsonValue(std::move(object)));
     }
-    bool StartArray()
+    bool StartArray() { return enter(); }
+    bool EndArray(rapidjson::SizeType elementCount)
     {
-        if (int(_stack.size()) >= maxDepth)
-            return false;
-        _stack.push_back(Frame{false, {}, {}, {}});
-        return true;
-    }
-    bool EndArray(rapidjson::SizeType)
-    {
-        JsonArray array = std::move(_stack.back().array);
-        _stack.pop_back();
+        --_depth;
+        const size_t first = _values.size() - elementCount;
+        JsonArray array;
+        array.reserve(qsizetype(elementCount));
+        for (size_t i = first; i < _values.size(); ++i)
+            array.append(std::move(_values[i]));
+        _values.resize(first);
         return add(JsonValue(std::move(array)));
     }
 
-    JsonValue result;
-    bool tooDeep() const { return int(_stack.size()) >= maxDepth; }
+    [[nodiscard]] JsonValue result() { return _values.empty() ? JsonValue() : std::move(_values.back()); }
+    bool tooDeep() const { return _depth >= maxDepth; }
 
 private:
-    struct Frame
-    {
-        bool isObject;
-        JsonObject object;
-        JsonArray array;
-        QString pendingKey;
-    };
+    // Distinct keys remembered at most; a hostile answer with endless new keys only loses the
+    // sharing, never memory.
+    static constexpr qsizetype maxRememberedKeys = 1024;
 
-    bool add(JsonValue value)
+    bool enter()
     {
-        if (_stack.empty()) {
-            result = std::move(value);
-            return true;
-        }
-        Frame &top = _stack.back();
-        if (top.isObject)
-            top.object.append(std::move(top.pendingKey), std::move(value));
-        else
-            top.array.append(std::move(value));
+        if (_depth >= maxDepth)
+            return false;
+        ++_depth;
         return true;
     }
 
-    std::vector<Frame> _stack;
+    bool add(JsonValue value)
+    {
+        _values.push_back(std::move(value));
+        return true;
+    }
+
+    QString key(const char *str, rapidjson::SizeType length)
+    {
+        const QByteArray bytes = QByteArray::fromRawData(str, qsizetype(length)); // no copy
+        if (const auto found = _keyTexts.constFind(bytes); found != _keyTexts.cend())
+            return *found;
+        QString text = QString::fromUtf8(str, qsizetype(length));
+        if (_keyTexts.size() < maxRememberedKeys)
+            _keyTexts.insert(QByteArray(str, qsizetype(length)), text);
+        return text;
+    }
+
+    std::vector<JsonValue> _values;
+    std::vector<QString> _keys;
+    QHash<QByteArray, QString> _keyTexts;
+    int _depth = 0;
 };
 
 } // namespace
@@ -99,8 +113,10 @@ std::optional<JsonValue> parseJson(QByteArrayView utf8, QString *error)
 {
     Builder builder;
     rapidjson::Reader reader;
-    rapidjson::MemoryStream raw(utf8.data(), size_t(utf8.size()));
-    rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(raw);
+    // A byte-order mark is skipped here rather than by an encoded stream, which would sit between
+    // the reader and every byte.
+    const qsizetype bom = utf8.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    rapidjson::MemoryStream stream(utf8.data() + bom, size_t(utf8.size() - bom));
     constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag
         | rapidjson::kParseValidateEncodingFlag;
     const rapidjson::ParseResult ok = reader.Parse<flags>(stream, builder);
@@ -109,9 +125,9 @@ std::optional<JsonValue> parseJson(QByteArrayView utf8, QString *error)
             const QString reason = ok.Code() == rapidjson::kParseErrorTermination && builder.tooDeep()
                 ? QStringLiteral("nesting deeper than %1 levels").arg(maxDepth)
                 : QString::fromUtf8(rapidjson::GetParseError_En(ok.Code()));
-            *error = QStringLiteral("%1 at byte %2").arg(reason).arg(ok.Offset());
+            *error = QStringLiteral("%1 at byte %2").arg(reason).arg(ok.Offset() + size_t(bom));
         }
         return std::nullopt;
     }
-    return std::move(builder.result);
+    return builder.result();
 }
