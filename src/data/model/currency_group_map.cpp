@@ -7,6 +7,7 @@ CurrencyGroupMap CurrencyGroupMap::fromJson(const JsonObject &json)
 {
     CurrencyGroupMap map;
     map._entries.reserve(json.size());
+    map._index.reserve(json.size());
     for (const auto &[key, value] : json) {
         if (!value.isArray())
             throw JsonDecodeError(QStringLiteral("\"%1\": expected list, found %2")
@@ -37,22 +38,18 @@ JsonValue CurrencyGroupMap::toJson() const
 
 void CurrencyGroupMap::insert(const QString &key, QList<CurrencyModel> rates)
 {
-    for (Entry &entry : _entries) {
-        if (entry.first == key) {
-            entry.second = std::move(rates);
-            return;
-        }
+    if (const auto found = _index.constFind(key); found != _index.cend()) {
+        _entries[*found].second = std::move(rates);
+        return;
     }
+    _index.insert(key, _entries.size());
     _entries.append({key, std::move(rates)});
 }
 
 const QList<CurrencyModel> *CurrencyGroupMap::find(const QString &key) const
 {
-    for (const Entry &entry : _entries) {
-        if (entry.first == key)
-            return &entry.second;
-    }
-    return nullptr;
+    const auto found = _index.constFind(key);
+    return found != _index.cend() ? &_entries[*found].second : nullptr;
 }
 
 QList<CurrencyModel> CurrencyGroupMap::value(const QString &key) const

@@ -2,6 +2,7 @@
 
 #include "data/model/currency_model.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -36,8 +37,9 @@ public:
     [[nodiscard]] QList<Entry>::const_iterator begin() const { return _entries.cbegin(); }
     [[nodiscard]] QList<Entry>::const_iterator end() const { return _entries.cend(); }
 
-    friend bool operator==(const CurrencyGroupMap &, const CurrencyGroupMap &) = default;
+    friend bool operator==(const CurrencyGroupMap &a, const CurrencyGroupMap &b) { return a._entries == b._entries; }
 
 private:
     QList<Entry> _entries;
+    QHash<QString, qsizetype> _index; // key -> position in _entries
 };
