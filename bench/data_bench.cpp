@@ -4,6 +4,7 @@
 #include "utils/formatters/format_number.h"
 
 #include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
 
 #include <QList>
 
@@ -78,6 +79,20 @@ void boardStageParse(benchmark::State &state)
         benchmark::DoNotOptimize(parsed(json));
 }
 BENCHMARK(boardStageParse)->Unit(benchmark::kMicrosecond);
+
+// The floor to compare the parse with: RapidJSON's own DOM of the same text, same flags, no Qt
+// strings and no shared values.
+void boardReferenceRapidJsonDom(benchmark::State &state)
+{
+    const QByteArray json = boardAnswer(1000);
+    constexpr unsigned flags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag;
+    for (auto _ : state) {
+        rapidjson::Document document;
+        document.Parse<flags>(json.constData(), size_t(json.size()));
+        benchmark::DoNotOptimize(document.HasParseError());
+    }
+}
+BENCHMARK(boardReferenceRapidJsonDom)->Unit(benchmark::kMicrosecond);
 
 void boardStageCaseInsensitiveCopy(benchmark::State &state)
 {
