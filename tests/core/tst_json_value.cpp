@@ -110,6 +110,19 @@ private slots:
         QCOMPARE(object.value(u"list"), source->toObject().value(u"list"));
     }
 
+    // Lookups and the copy agree on which keys are one key, also where lower-casing and Qt's
+    // case folding differ: every key the copy keeps is found again.
+    void lookupsMatchKeysByTheirLowerCaseForm()
+    {
+        const auto source = parseJson(R"({"σ":1,"ς":2,"Σ":3,"K":4,"K":5})");
+        QVERIFY(source);
+        const JsonObject copy = caseInsensitiveCopy(*source).toObject();
+        QCOMPARE(copy.keys(), (QStringList{QStringLiteral("σ"), QStringLiteral("ς"), QStringLiteral("K")}));
+        QCOMPARE(copy.value(u"ς").toInteger(), 2);
+        QCOMPARE(copy.value(u"Σ").toInteger(), 3);
+        QCOMPARE(copy.value(u"k").toInteger(), 5);
+    }
+
     void caseInsensitiveCopyOfATopLevelListCopiesItsRows()
     {
         const auto source = parseJson(R"([{"Symbol":"USD","symbol":"usd"}])");

@@ -1,5 +1,7 @@
 #include "core/json/json_value.h"
 
+#include <algorithm>
+
 #include <QStringList>
 
 #include <charconv>
@@ -201,12 +203,31 @@ bool operator==(const JsonValue &a, const JsonValue &b)
     }
 }
 
+namespace {
+
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// Two keys are the same when their lower-case forms are, the rule caseInsensitiveCopy merges
+// keys by. Qt's case-insensitive comparison folds case instead, which differs for a few letters
+// (final sigma, Cherokee, ...): a key the copy kept apart could then not be found again.
+bool sameKey(QStringView a, QStringView b)
+{
+    if (isAscii(a) && isAscii(b))
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    return a.toString().toLower() == b.toString().toLower();
+}
+
+} // namespace
+
 JsonObject::JsonObject(std::initializer_list<Member> members) : _members(members) { }
 
 const JsonValue *JsonObject::find(QStringView key) const
 {
     for (const auto &member : _members) {
-        if (member.first.compare(key, Qt::CaseInsensitive) == 0)
+        if (sameKey(member.first, key))
             return &member.second;
     }
     return nullptr;
@@ -226,7 +247,7 @@ void JsonObject::append(QString key, JsonValue value)
 void JsonObject::insert(QString key, JsonValue value)
 {
     for (auto &member : _members) {
-        if (member.first.compare(key, Qt::CaseInsensitive) == 0) {
+        if (sameKey(member.first, key)) {
             member.second = std::move(value);
             return;
         }
