@@ -148,6 +148,9 @@ private slots:
         EnThousandsFormatter formatter;
         QCOMPARE(formatter.formatEdit(QString(), u"1234"_s, 99), (TextEditValue{u"1,234"_s, 5}));
         QCOMPARE(formatter.formatEdit(QString(), u"1234"_s, -3), (TextEditValue{u"1,234"_s, 0}));
+        // Also when only the caret moved.
+        QCOMPARE(formatter.formatEdit(u"1,234"_s, u"1,234"_s, 99), (TextEditValue{u"1,234"_s, 5}));
+        QCOMPARE(formatter.formatEdit(u"1,234"_s, u"1,234"_s, -1), (TextEditValue{u"1,234"_s, 0}));
     }
 
     void digitEnglishFormatterOnlyConvertsDigits_data()

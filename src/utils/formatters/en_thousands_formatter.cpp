@@ -51,8 +51,9 @@ QString EnThousandsFormatter::_formatWithCommas(const QString &text)
 
 TextEditValue EnThousandsFormatter::formatEdit(const QString &oldText, const QString &newText, int caret) const
 {
+    // A caret move alone: the text stays, and so does the caret, as far as the text reaches.
     if (newText == oldText)
-        return {newText, caret};
+        return {newText, int(std::clamp<qsizetype>(caret, 0, newText.size()))};
 
     const QString normalized = normalize(newText);
     if (normalized.isEmpty() && !newText.isEmpty())
