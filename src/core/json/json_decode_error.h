@@ -9,6 +9,10 @@
 class JsonDecodeError : public std::runtime_error
 {
 public:
-    explicit JsonDecodeError(const QString &message) : std::runtime_error(message.toStdString()) { }
-    [[nodiscard]] QString message() const { return QString::fromStdString(what()); }
+    explicit JsonDecodeError(const QString &message) : std::runtime_error(message.toStdString()), _message(message) { }
+    // Kept apart from what(): a C string would end the message at a NUL inside a quoted value.
+    [[nodiscard]] QString message() const { return _message; }
+
+private:
+    QString _message;
 };
