@@ -73,6 +73,9 @@ private slots:
         QTest::newRow("invalid utf-8") << QByteArray("\"\xff\xfe\"");
         QTest::newRow("single quotes") << QByteArray("{'a':1}");
         QTest::newRow("too deep") << (QByteArray(100000, '[') + QByteArray(100000, ']'));
+        // Beyond a double's range: not an infinity that would be shown as a price.
+        QTest::newRow("number too big, full-precision path") << QByteArray("[3e308]");
+        QTest::newRow("number too big") << QByteArray("{\"price\":-1e400}");
     }
     void rejectsMalformedInput()
     {

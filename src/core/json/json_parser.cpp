@@ -5,6 +5,7 @@
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -31,7 +32,16 @@ public:
         return u > uint64_t(std::numeric_limits<qint64>::max()) ? add(JsonValue(double(u)))
                                                                  : add(JsonValue(qint64(u)));
     }
-    bool Double(double d) { return add(JsonValue(d)); }
+    // RapidJSON 1.1.0 with full precision lets some numbers beyond a double's range through as
+    // an infinity ("3e308"); refuse them like any other number that cannot be read.
+    bool Double(double d)
+    {
+        if (!std::isfinite(d)) {
+            _outOfRange = true;
+            return false;
+        }
+        return add(JsonValue(d));
+    }
     bool String(const char *str, rapidjson::SizeType length, bool)
     {
         return add(JsonValue(QString::fromUtf8(str, qsizetype(length))));
@@ -70,6 +80,7 @@ public:
 
     [[nodiscard]] JsonValue result() { return _values.empty() ? JsonValue() : std::move(_values.back()); }
     bool tooDeep() const { return _depth >= maxDepth; }
+    bool outOfRange() const { return _outOfRange; }
 
 private:
     // Distinct keys remembered at most; a hostile answer with endless new keys only loses the
@@ -105,6 +116,7 @@ private:
     std::vector<QString> _keys;
     QHash<QByteArray, QString> _keyTexts;
     int _depth = 0;
+    bool _outOfRange = false;
 };
 
 } // namespace
@@ -122,9 +134,11 @@ std::optional<JsonValue> parseJson(QByteArrayView utf8, QString *error)
     const rapidjson::ParseResult ok = reader.Parse<flags>(stream, builder);
     if (!ok) {
         if (error) {
-            const QString reason = ok.Code() == rapidjson::kParseErrorTermination && builder.tooDeep()
-                ? QStringLiteral("nesting deeper than %1 levels").arg(maxDepth)
-                : QString::fromUtf8(rapidjson::GetParseError_En(ok.Code()));
+            QString reason = QString::fromUtf8(rapidjson::GetParseError_En(ok.Code()));
+            if (ok.Code() == rapidjson::kParseErrorTermination && builder.outOfRange())
+                reason = QStringLiteral("Number too big to be stored in double.");
+            else if (ok.Code() == rapidjson::kParseErrorTermination && builder.tooDeep())
+                reason = QStringLiteral("nesting deeper than %1 levels").arg(maxDepth);
             *error = QStringLiteral("%1 at byte %2").arg(reason).arg(ok.Offset() + size_t(bom));
         }
         return std::nullopt;
