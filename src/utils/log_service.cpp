@@ -94,7 +94,10 @@ void appendLine(const QString &path, const QString &line)
         printConsole(QStringLiteral("Failed to write to log file: ") + file.errorString());
         return;
     }
-    const QByteArray bytes = (line + u'\n').toUtf8();
+    // Converted as it is and the line break added to the bytes: an entry can hold a whole answer
+    // of tens of megabytes, and `line + '\n'` would copy all of it once more.
+    QByteArray bytes = line.toUtf8();
+    bytes.append('\n');
     if (file.write(bytes) != bytes.size() || !file.flush())
         printConsole(QStringLiteral("Failed to write to log file: ") + file.errorString());
 }
@@ -165,10 +168,15 @@ QFuture<void> LogService::logApi(const QString &url, const QString &method, cons
                                  std::optional<int> statusCode)
 {
     const QString status = statusCode ? QString::number(*statusCode) : QStringLiteral("Unknown");
-    return log(QStringLiteral("API Call: ") + url + QStringLiteral("\nMethod: ") + method
-                   + QStringLiteral("\nRequest: None") + QStringLiteral("\nStatus: ") + status
-                   + QStringLiteral("\nResponse: ") + responseText + QStringLiteral("\n\n"),
-               QStringLiteral("API"));
+    if (!state().initialized)
+        initialize();
+    // The entry is built in one piece rather than handed to log(), whose time stamp in front
+    // would copy the whole answer (tens of megabytes for a large board) once more.
+    return enqueue(state().filePath,
+                   formatEntry(QString(), QStringLiteral("API")) + QStringLiteral("API Call: ") + url
+                       + QStringLiteral("\nMethod: ") + method + QStringLiteral("\nRequest: None")
+                       + QStringLiteral("\nStatus: ") + status + QStringLiteral("\nResponse: ") + responseText
+                       + QStringLiteral("\n\n"));
 }
 
 QFuture<void> LogService::logError(const QString &message, const QString &errorText,
