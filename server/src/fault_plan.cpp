@@ -65,7 +65,8 @@ FaultPlan::Parsed FaultPlan::parse(const std::string &path, const Settings &sett
     fault.path = path;
     bool modeGiven = false;
     for (const auto &[key, value] : settings) {
-        const auto bad = [&](const std::string &what) {
+        // Structured bindings are named through init-captures: clang before 16 cannot capture them.
+        const auto bad = [&result, &key = key, &value = value](const std::string &what) {
             result.error = "Fault setting " + key + "=" + text::sanitizeUtf8(value) + ": " + what;
             return result;
         };

@@ -8,7 +8,9 @@
 
 #include <cstdio>
 #include <iostream>
+#include <algorithm>
 #include <cctype>
+#include <memory>
 
 namespace {
 
@@ -23,6 +25,25 @@ const char *const binPath = "/FinanceApi/bin";
 const char *const swiftPath = "/FinanceApi/swift";
 const char *const vatPath = "/FinanceApi/vat";
 const char *const controlPrefix = "/_control/";
+
+// Answers larger than this go out uncompressed. cpp-httplib compresses with brotli whenever the
+// client accepts it (Qt does), at brotli's highest quality: minutes for the 20 MB huge board, so
+// the client's receive time-out struck before the first byte. A body with a known length sent
+// through a content provider is left as it is.
+constexpr std::size_t maxCompressedBody = 1024 * 1024;
+
+void setContent(httplib::Response &response, std::string body, const char *contentType)
+{
+    if (body.size() <= maxCompressedBody) {
+        response.set_content(body, contentType);
+        return;
+    }
+    auto shared = std::make_shared<const std::string>(std::move(body));
+    response.set_content_provider(shared->size(), contentType,
+                                  [shared](size_t offset, size_t length, httplib::DataSink &sink) {
+                                      return sink.write(shared->data() + offset, std::min(length, shared->size() - offset));
+                                  });
+}
 
 bool isApiPath(const std::string &path)
 {
@@ -231,7 +252,7 @@ void FinanceServer::sendJson(httplib::Response &response, int status, const Json
 {
     response.status = status;
     response.set_header("Cache-Control", "no-store");
-    response.set_content(ErrorBody::dump(body), "application/json");
+    setContent(response, ErrorBody::dump(body), "application/json");
 }
 
 void FinanceServer::sendError(httplib::Response &response, const httplib::Request &request, int status,
@@ -459,7 +480,7 @@ void FinanceServer::serveApi(const httplib::Request &request, httplib::Response 
         if (request.path == boardPath && !badRateGroup(request)) {
             response.status = fault->status != 0 ? fault->status : 200;
             response.set_header("Cache-Control", "no-store");
-            response.set_content(_market->boardText(now(), imageBase(request), fault->rows), "application/json");
+            setContent(response, _market->boardText(now(), imageBase(request), fault->rows), "application/json");
             return;
         }
         [[fallthrough]];
