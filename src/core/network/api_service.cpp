@@ -74,7 +74,8 @@ private:
                 finish(ApiResult<JsonValue>::failure(ErrorResponse::fromHttpClientError(error)));
                 return;
             }
-            QTimer::singleShot(_pause(index), this, [this, index] { attempt(index + 1); });
+            // Precise: from 2 s on, Qt's default coarse timer may fire up to 5 % early.
+            QTimer::singleShot(_pause(index), Qt::PreciseTimer, this, [this, index] { attempt(index + 1); });
         });
     }
 
