@@ -33,6 +33,13 @@ private slots:
                                       << 18446744073709551615.0 << "18446744073709551616.0";
         QTest::newRow("int64 max") << QByteArray("9223372036854775807") << int(JsonValue::Type::Integer)
                                    << 9223372036854775807.0 << "9223372036854775807";
+        QTest::newRow("below int64") << QByteArray("-9223372036854775809") << int(JsonValue::Type::Real)
+                                     << -9223372036854775808.0 << "-9223372036854775808.0";
+        // Read exactly (RapidJSON's own conversion gave 1.9e289 for the first).
+        QTest::newRow("zero with a large exponent") << QByteArray("0e308") << int(JsonValue::Type::Real) << 0.0 << "0.0";
+        QTest::newRow("many digits") << QByteArray("0.299999999999999988897769753748434595763683319091796875")
+                                     << int(JsonValue::Type::Real) << 0.3 << "0.3";
+        QTest::newRow("too small to tell from zero") << QByteArray("5e-400") << int(JsonValue::Type::Real) << 0.0 << "0.0";
     }
     void numbersKeepTheirForm()
     {
@@ -74,8 +81,9 @@ private slots:
         QTest::newRow("single quotes") << QByteArray("{'a':1}");
         QTest::newRow("too deep") << (QByteArray(100000, '[') + QByteArray(100000, ']'));
         // Beyond a double's range: not an infinity that would be shown as a price.
-        QTest::newRow("number too big, full-precision path") << QByteArray("[3e308]");
-        QTest::newRow("number too big") << QByteArray("{\"price\":-1e400}");
+        QTest::newRow("number too big") << QByteArray("[3e308]");
+        QTest::newRow("number too big, long mantissa") << QByteArray("[218446746073348623157e308]");
+        QTest::newRow("number too big, negative") << QByteArray("{\"price\":-1e400}");
     }
     void rejectsMalformedInput()
     {

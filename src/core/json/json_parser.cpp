@@ -5,6 +5,8 @@
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -13,6 +15,46 @@ namespace {
 // Answers nest deeper than this only when they are hostile; refusing them keeps every later
 // recursive walk (copy, compare, print) within a small stack.
 constexpr int maxDepth = 256;
+
+// Whether a JSON number that a double cannot hold is too large (rather than too small): the
+// power of ten of its first significant digit is not negative.
+bool beyondDoubleRange(const char *begin, const char *end)
+{
+    const char *p = begin + (*begin == '-' ? 1 : 0);
+    long long position = 0; // power of ten of the first significant digit, before the exponent
+    bool significant = false;
+    long long digitsBeforePoint = 0;
+    for (; p != end && *p >= '0' && *p <= '9'; ++p) {
+        if (significant || *p != '0') {
+            significant = true;
+            ++digitsBeforePoint;
+        }
+    }
+    if (significant) {
+        position = digitsBeforePoint - 1;
+    } else if (p != end && *p == '.') {
+        long long zeros = 0;
+        for (++p; p != end && *p == '0'; ++p)
+            ++zeros;
+        if (p == end || *p < '0' || *p > '9')
+            return false; // all zeros
+        position = -zeros - 1;
+    }
+    while (p != end && *p != 'e' && *p != 'E')
+        ++p;
+    long long exponent = 0;
+    if (p != end) {
+        ++p;
+        const bool negative = p != end && *p == '-';
+        if (p != end && (*p == '-' || *p == '+'))
+            ++p;
+        for (; p != end; ++p)
+            exponent = std::min(exponent * 10 + (*p - '0'), 1000000000LL); // saturates
+        if (negative)
+            exponent = -exponent;
+    }
+    return position + exponent >= 0;
+}
 
 // Builds JsonValue directly from RapidJSON's SAX events: no intermediate DOM, and object members
 // stay in the order they were read. Values and keys wait on two stacks until their object or list
@@ -23,24 +65,28 @@ class Builder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Builder>
 public:
     bool Null() { return add(JsonValue()); }
     bool Bool(bool b) { return add(JsonValue(b)); }
-    bool Int(int i) { return add(JsonValue(qint64(i))); }
-    bool Uint(unsigned u) { return add(JsonValue(qint64(u))); }
-    bool Int64(int64_t i) { return add(JsonValue(qint64(i))); }
-    // Beyond the signed range an integer can only be kept approximately.
-    bool Uint64(uint64_t u)
+    // Numbers arrive as their text (kParseNumbersAsStringsFlag) and are converted here.
+    // RapidJSON 1.1.0's own conversion reads "0e308" as 1.9e289, lets "3e308" through as an
+    // infinity and fails an assertion on "218446746073348623157e308"; from_chars is exact.
+    bool RawNumber(const char *str, rapidjson::SizeType length, bool)
     {
-        return u > uint64_t(std::numeric_limits<qint64>::max()) ? add(JsonValue(double(u)))
-                                                                 : add(JsonValue(qint64(u)));
-    }
-    // RapidJSON 1.1.0 with full precision lets some numbers beyond a double's range through as
-    // an infinity ("3e308"); refuse them like any other number that cannot be read.
-    bool Double(double d)
-    {
-        if (!std::isfinite(d)) {
+        const char *end = str + length;
+        const bool integer = std::none_of(str, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; });
+        if (integer) {
+            qint64 value = 0;
+            if (const auto [next, error] = std::from_chars(str, end, value); error == std::errc() && next == end)
+                return add(JsonValue(value));
+            // Beyond the signed range an integer can only be kept approximately, as a real.
+        }
+        double value = 0.0;
+        const auto [next, error] = std::from_chars(str, end, value);
+        if (error == std::errc::result_out_of_range && !beyondDoubleRange(str, end)) {
+            value = *str == '-' ? -0.0 : 0.0; // too small to tell from zero
+        } else if (error != std::errc() || next != end) {
             _outOfRange = true;
             return false;
         }
-        return add(JsonValue(d));
+        return add(JsonValue(value));
     }
     bool String(const char *str, rapidjson::SizeType length, bool)
     {
@@ -129,7 +175,7 @@ std::optional<JsonValue> parseJson(QByteArrayView utf8, QString *error)
     // the reader and every byte.
     const qsizetype bom = utf8.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     rapidjson::MemoryStream stream(utf8.data() + bom, size_t(utf8.size() - bom));
-    constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag
+    constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag
         | rapidjson::kParseValidateEncodingFlag;
     const rapidjson::ParseResult ok = reader.Parse<flags>(stream, builder);
     if (!ok) {
