@@ -94,8 +94,8 @@ void appendLine(const QString &path, const QString &line)
         printConsole(QStringLiteral("Failed to write to log file: ") + file.errorString());
         return;
     }
-    // Converted as it is and the line break added to the bytes: an entry can hold a whole answer
-    // of tens of megabytes, and `line + '\n'` would copy all of it once more.
+    // Converted as it is and the line break added to the bytes: an error's details can be long,
+    // and `line + '\n'` would copy all of it once more.
     QByteArray bytes = line.toUtf8();
     bytes.append('\n');
     if (file.write(bytes) != bytes.size() || !file.flush())
@@ -105,6 +105,41 @@ void appendLine(const QString &path, const QString &line)
 QFuture<void> enqueue(const QString &path, const QString &line)
 {
     return writer().run([path, line] { appendLine(path, line); });
+}
+
+qsizetype utf8Size(QChar c)
+{
+    const char16_t unit = c.unicode();
+    if (unit < 0x80)
+        return 1;
+    if (unit < 0x800)
+        return 2;
+    // Each half of a surrogate pair stands for two of the code point's four bytes.
+    return QChar::isSurrogate(unit) ? 2 : 3;
+}
+
+// The head of `text` within maxLoggedResponseBytes of UTF-8, never splitting a surrogate pair,
+// followed by how many bytes were left out.
+QString boundedResponse(const QString &text)
+{
+    if (text.size() * 3 <= LogService::maxLoggedResponseBytes)
+        return text;
+    qsizetype headBytes = 0;
+    qsizetype cut = 0;
+    while (cut < text.size() && headBytes + utf8Size(text[cut]) <= LogService::maxLoggedResponseBytes) {
+        headBytes += utf8Size(text[cut]);
+        ++cut;
+    }
+    if (cut > 0 && cut < text.size() && text[cut - 1].isHighSurrogate()) {
+        --cut;
+        headBytes -= 2;
+    }
+    if (cut == text.size())
+        return text;
+    qsizetype restBytes = 0;
+    for (qsizetype i = cut; i < text.size(); ++i)
+        restBytes += utf8Size(text[i]);
+    return text.left(cut) + QStringLiteral("... [%1 more bytes not logged]").arg(restBytes);
 }
 
 QString osIdentifier()
@@ -170,13 +205,13 @@ QFuture<void> LogService::logApi(const QString &url, const QString &method, cons
     const QString status = statusCode ? QString::number(*statusCode) : QStringLiteral("Unknown");
     if (!state().initialized)
         initialize();
-    // The entry is built in one piece rather than handed to log(), whose time stamp in front
-    // would copy the whole answer (tens of megabytes for a large board) once more.
-    return enqueue(state().filePath,
-                   formatEntry(QString(), QStringLiteral("API")) + QStringLiteral("API Call: ") + url
-                       + QStringLiteral("\nMethod: ") + method + QStringLiteral("\nRequest: None")
-                       + QStringLiteral("\nStatus: ") + status + QStringLiteral("\nResponse: ") + responseText
-                       + QStringLiteral("\n\n"));
+    // The time is taken now; cutting the text down (a walk over all of it) waits for the writer.
+    const QString head = formatEntry(QString(), QStringLiteral("API")) + QStringLiteral("API Call: ") + url
+        + QStringLiteral("\nMethod: ") + method + QStringLiteral("\nRequest: None") + QStringLiteral("\nStatus: ")
+        + status + QStringLiteral("\nResponse: ");
+    return writer().run([path = state().filePath, head, responseText] {
+        appendLine(path, head + boundedResponse(responseText) + QStringLiteral("\n\n"));
+    });
 }
 
 QFuture<void> LogService::logError(const QString &message, const QString &errorText,

@@ -20,7 +20,14 @@ public:
     // Like initialize(), in the given folder instead of the documents folder.
     static QFuture<void> initializeIn(const QString &directory);
 
+    // The most of a response body one API entry writes, in UTF-8 bytes. The board answer alone is
+    // about 17 KB and comes every minute; heads of this size keep a whole day's log within tens
+    // of megabytes and still show what the answer was.
+    static constexpr qsizetype maxLoggedResponseBytes = 4096;
+
     static QFuture<void> log(const QString &message, const std::optional<QString> &tag = std::nullopt);
+    // The response text is cut to its first maxLoggedResponseBytes, followed by how many bytes were
+    // left out. The entry is built on the writer thread, so a large text costs the caller nothing.
     static QFuture<void> logApi(const QString &url, const QString &method, const QString &responseText,
                                 std::optional<int> statusCode);
     static QFuture<void> logError(const QString &message, const QString &errorText,

@@ -93,6 +93,33 @@ private slots:
         QCOMPARE(withoutStamps(readAll(path).mid(bannerLength)), expected);
     }
 
+    void longResponsesAreCutToTheirHead_data()
+    {
+        QTest::addColumn<QString>("response");
+        QTest::addColumn<QString>("logged");
+        const QString emoji = QStringLiteral("\U0001F600"); // four bytes, two UTF-16 units
+        QTest::newRow("exactly the limit") << QString(4096, u'a') << QString(4096, u'a');
+        QTest::newRow("one byte over")
+            << QString(4097, u'a') << QString(4096, u'a') + QStringLiteral("... [1 more bytes not logged]");
+        QTest::newRow("a megabyte") << QString(1 << 20, u'x')
+                                    << QString(4096, u'x') + QStringLiteral("... [1044480 more bytes not logged]");
+        QTest::newRow("two-byte characters counted as bytes")
+            << QString(3000, QChar(0xE9)) << QString(2048, QChar(0xE9)) + QStringLiteral("... [1904 more bytes not logged]");
+        QTest::newRow("a surrogate pair is never split")
+            << u'a' + emoji.repeated(1024) << u'a' + emoji.repeated(1023) + QStringLiteral("... [4 more bytes not logged]");
+    }
+    void longResponsesAreCutToTheirHead()
+    {
+        QFETCH(QString, response);
+        QFETCH(QString, logged);
+        const QString path = startFresh();
+        const qsizetype bannerLength = readAll(path).size();
+        LogService::logApi(QStringLiteral("https://x/y"), QStringLiteral("GET"), response, 200).waitForFinished();
+        QCOMPARE(withoutStamps(readAll(path).mid(bannerLength)),
+                 QStringLiteral("[T][API] API Call: https://x/y\nMethod: GET\nRequest: None\nStatus: 200\nResponse: ")
+                     + logged + QStringLiteral("\n\n\n"));
+    }
+
     void entriesKeepTheirOrder()
     {
         const QString path = startFresh();
