@@ -5,15 +5,15 @@ namespace CurrencyConvertorTypes {
 QString localizedName(CurrencyConvertorType type, const AppLocalizations &table)
 {
     switch (type) {
-    case CurrencyConvertorType::kelvo:
+    case CurrencyConvertorType::Kelvo:
         return table.currencyKelvo();
-    case CurrencyConvertorType::euro:
+    case CurrencyConvertorType::Euro:
         return table.currencyEuro();
-    case CurrencyConvertorType::aed:
+    case CurrencyConvertorType::Aed:
         return table.currencyAed();
-    case CurrencyConvertorType::tether:
+    case CurrencyConvertorType::Tether:
         return table.currencyTether();
-    case CurrencyConvertorType::dollar:
+    case CurrencyConvertorType::Dollar:
         return table.currencyDollar();
     }
     return {};

@@ -1,13 +1,12 @@
 #include "sheet_share_service.h"
 
-#include "utils.h"
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QUrl>
 
-SheetShareService::SheetShareService(QObject *parent)
+SheetShareService::SheetShareService(AddressOpener openAddress, QObject *parent)
     : ShareService(parent)
+    , _openAddress(std::move(openAddress))
 {
 }
 
@@ -51,7 +50,8 @@ void SheetShareService::copyText()
 
 void SheetShareService::emailText()
 {
-    Utils::openUrl(mailtoAddress(_text));
+    if (_openAddress)
+        _openAddress(mailtoAddress(_text));
 }
 
 void SheetShareService::close()

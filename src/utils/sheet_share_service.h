@@ -4,6 +4,8 @@
 
 #include <QPromise>
 
+#include <functional>
+
 #include <optional>
 
 // Sharing on desktops without a system share sheet: a modal sheet of the program's own shows the
@@ -16,7 +18,9 @@ class SheetShareService : public ShareService
     Q_PROPERTY(QString text READ text NOTIFY openChanged)
 
 public:
-    explicit SheetShareService(QObject *parent = nullptr);
+    // `openAddress` hands the e-mail address to the system (the program's guarded opener).
+    using AddressOpener = std::function<void(const QString &)>;
+    explicit SheetShareService(AddressOpener openAddress, QObject *parent = nullptr);
     ~SheetShareService() override;
 
     [[nodiscard]] QFuture<QString> share(const QString &text) override;
@@ -40,6 +44,7 @@ signals:
 private:
     void finish(const QString &error);
 
+    AddressOpener _openAddress;
     std::optional<QPromise<QString>> _pending;
     QString _text;
     int _sheets = 0;

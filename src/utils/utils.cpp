@@ -14,18 +14,9 @@
 
 namespace {
 
-struct UtilsState
+bool openWithDesktop(const QUrl &url)
 {
-    SnackBarService snackBar;
-    std::unique_ptr<ShareService> share = std::make_unique<SheetShareService>();
-    Utils::UrlHandler urlHandler = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
-    std::optional<PackageInfo> packageInfo;
-};
-
-UtilsState &state()
-{
-    static UtilsState instance;
-    return instance;
+    return QDesktopServices::openUrl(url);
 }
 
 void refuseUrl(const QString &reason)
@@ -36,32 +27,37 @@ void refuseUrl(const QString &reason)
 
 } // namespace
 
-void Utils::showSnackBar(const QString &message)
+Utils::Utils(QObject *parent)
+    : QObject(parent)
+    , _snackBar(std::make_unique<SnackBarService>())
+    , _urlHandler(openWithDesktop)
 {
-    state().snackBar.show(message);
+    setShareService(nullptr);
 }
 
-SnackBarService *Utils::snackBarService()
+Utils::~Utils() = default;
+
+void Utils::showSnackBar(const QString &message)
 {
-    return &state().snackBar;
+    _snackBar->show(message);
 }
 
 QFuture<void> Utils::shareContent(const QString &text)
 {
-    return state().share->share(text).then([](const QString &error) {
+    return _share->share(text).then([](const QString &error) {
         if (!error.isEmpty())
             qDebug().noquote() << QStringLiteral("❌ Share failed: ") + error;
     });
 }
 
-ShareService *Utils::shareService()
-{
-    return state().share.get();
-}
-
 void Utils::setShareService(std::unique_ptr<ShareService> service)
 {
-    state().share = service ? std::move(service) : std::make_unique<SheetShareService>();
+    if (service) {
+        _share = std::move(service);
+        return;
+    }
+    // The sheet e-mails through the same guarded opener as every other address.
+    _share = std::make_unique<SheetShareService>([this](const QString &address) { openUrl(address); });
 }
 
 bool Utils::isOpenableUrl(const QUrl &url)
@@ -87,7 +83,7 @@ QFuture<bool> Utils::openUrl(const QString &address)
         refuseUrl(QStringLiteral("refused an address with the scheme \"%1\"").arg(url.scheme()));
         return QtFuture::makeReadyFuture(false);
     }
-    if (!state().urlHandler(url)) {
+    if (!_urlHandler(url)) {
         refuseUrl(QStringLiteral("the system could not open a \"%1\" address").arg(url.scheme()));
         return QtFuture::makeReadyFuture(false);
     }
@@ -96,10 +92,7 @@ QFuture<bool> Utils::openUrl(const QString &address)
 
 void Utils::setUrlHandler(UrlHandler handler)
 {
-    if (handler)
-        state().urlHandler = std::move(handler);
-    else
-        state().urlHandler = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    _urlHandler = handler ? std::move(handler) : UrlHandler(openWithDesktop);
 }
 
 QFuture<bool> Utils::initDeviceInfo()
@@ -110,11 +103,7 @@ QFuture<bool> Utils::initDeviceInfo()
         info.appName = QStringLiteral("KELVO");
     info.version = QStringLiteral(KELVO_PROJECT_VERSION);
     info.buildNumber = info.version.section(QLatin1Char('+'), 1);
-    state().packageInfo = info;
+    _packageInfo = info;
+    emit packageInfoChanged();
     return QtFuture::makeReadyFuture(true);
-}
-
-std::optional<PackageInfo> Utils::packageInfo()
-{
-    return state().packageInfo;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "notifier.h"
 #include "package_info.h"
 
 #include <QFuture>
+#include <QObject>
 #include <QString>
 #include <QUrl>
 
@@ -13,35 +15,47 @@
 class ShareService;
 class SnackBarService;
 
-// Process-wide services that pages call directly: the transient notification, sharing a text,
-// opening an address and the program's package information. Everything runs on the UI thread.
-class Utils
+// The services that pages reach through `Utils`: the transient notification, sharing a text,
+// opening an address and the program's package information. Start-up owns the one instance of
+// the program; everything runs on the UI thread.
+class Utils : public QObject, public Notifier
 {
+    Q_OBJECT
 public:
-    Utils() = delete;
+    explicit Utils(QObject *parent = nullptr);
+    ~Utils() override;
 
     // Shows a notification with `message` at the top of the window, unless one is showing.
-    static void showSnackBar(const QString &message);
-    [[nodiscard]] static SnackBarService *snackBarService();
+    void showSnackBar(const QString &message) override;
+    [[nodiscard]] SnackBarService *snackBarService() const { return _snackBar.get(); }
 
     // Offers `text` through the share service. Never fails: a failure is written to the console
     // as "❌ Share failed: <reason>" and the future still completes.
-    static QFuture<void> shareContent(const QString &text);
-    [[nodiscard]] static ShareService *shareService();
+    QFuture<void> shareContent(const QString &text);
+    [[nodiscard]] ShareService *shareService() const { return _share.get(); }
     // Replaces the share service (e.g. by a platform share picker); null restores the sheet.
-    static void setShareService(std::unique_ptr<ShareService> service);
+    void setShareService(std::unique_ptr<ShareService> service);
 
     // Hands a web ("http", "https") or e-mail ("mailto") address to the operating system. Every
     // other address, and one that cannot be parsed or opened, is refused and logged; the future
     // then holds false.
-    static QFuture<bool> openUrl(const QString &address);
+    QFuture<bool> openUrl(const QString &address);
     [[nodiscard]] static bool isOpenableUrl(const QUrl &url);
     // Who opens accepted addresses; the desktop's default handler unless replaced.
     using UrlHandler = std::function<bool(const QUrl &)>;
-    static void setUrlHandler(UrlHandler handler);
+    void setUrlHandler(UrlHandler handler);
 
     // Reads the program's package information into packageInfo(); completes with true.
-    static QFuture<bool> initDeviceInfo();
+    QFuture<bool> initDeviceInfo();
     // Empty until initDeviceInfo() has run.
-    [[nodiscard]] static std::optional<PackageInfo> packageInfo();
+    [[nodiscard]] std::optional<PackageInfo> packageInfo() const { return _packageInfo; }
+
+signals:
+    void packageInfoChanged();
+
+private:
+    std::unique_ptr<SnackBarService> _snackBar;
+    std::unique_ptr<ShareService> _share;
+    UrlHandler _urlHandler;
+    std::optional<PackageInfo> _packageInfo;
 };

@@ -13,6 +13,7 @@
 #include "domain/usecase/fetch_swift_use_case.h"
 #include "domain/usecase/fetch_time_series_use_case.h"
 #include "domain/usecase/fetch_vat_use_case.h"
+#include "support/await.h"
 #include "support/finance_api_process.h"
 #include "utils/log_service.h"
 
@@ -31,9 +32,7 @@ namespace {
 template<typename T>
 ApiResult<T> await(QFuture<ApiResult<T>> future)
 {
-    if (!QTest::qWaitFor([&] { return future.isFinished(); }, 30000))
-        qFatal("request did not finish");
-    return future.result();
+    return TestSupport::await(std::move(future), std::chrono::milliseconds(30000));
 }
 
 // The data chain against one running local Finance API.

@@ -4,10 +4,12 @@
 #include "domain/usecase/fetch_currencies_use_case.h"
 #include "domain/usecase/fetch_group_id_currencies_use_case.h"
 #include "domain/usecase/fetch_iban_use_case.h"
+#include "support/await.h"
 #include "utils/log_service.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <QTest>
 
 #include <functional>
@@ -96,9 +98,7 @@ private:
 template<typename T>
 ApiResult<T> await(QFuture<ApiResult<T>> future)
 {
-    if (!QTest::qWaitFor([&] { return future.isFinished(); }, 10000))
-        qFatal("repository call did not finish");
-    return future.result();
+    return TestSupport::await(std::move(future), std::chrono::milliseconds(10000));
 }
 
 // The outcome of any repository operation, reduced to what the decoding tests compare.

@@ -12,6 +12,7 @@
 #include "domain/usecase/fetch_swift_use_case.h"
 #include "domain/usecase/fetch_time_series_use_case.h"
 #include "domain/usecase/fetch_vat_use_case.h"
+#include "support/await.h"
 #include "support/test_http_server.h"
 #include "utils/log_service.h"
 
@@ -28,9 +29,7 @@ namespace {
 template<typename T>
 ApiResult<T> await(QFuture<ApiResult<T>> future)
 {
-    if (!QTest::qWaitFor([&] { return future.isFinished(); }, 20000))
-        qFatal("request did not finish");
-    return future.result();
+    return TestSupport::await(std::move(future), std::chrono::milliseconds(20000));
 }
 
 // Lists for the endpoints that answer lists, an object for the others.

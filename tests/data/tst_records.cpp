@@ -252,15 +252,15 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<bool>("known");
         QTest::addColumn<CurrencyConvertorType>("expected");
-        QTest::newRow("lower case") << u"usd_ist"_s << true << CurrencyConvertorType::dollar;
-        QTest::newRow("mixed case") << u"Usdt"_s << true << CurrencyConvertorType::tether;
-        QTest::newRow("KELVO") << u"KELVO"_s << true << CurrencyConvertorType::kelvo;
-        QTest::newRow("EUR_IST") << u"EUR_IST"_s << true << CurrencyConvertorType::euro;
-        QTest::newRow("AED") << u"aed"_s << true << CurrencyConvertorType::aed;
-        QTest::newRow("plain USD is not a display currency") << u"USD"_s << false << CurrencyConvertorType::dollar;
-        QTest::newRow("name instead of code") << u"dollar"_s << false << CurrencyConvertorType::dollar;
-        QTest::newRow("empty") << QString() << false << CurrencyConvertorType::dollar;
-        QTest::newRow("IRR is not a display currency") << u"irr"_s << false << CurrencyConvertorType::dollar;
+        QTest::newRow("lower case") << u"usd_ist"_s << true << CurrencyConvertorType::Dollar;
+        QTest::newRow("mixed case") << u"Usdt"_s << true << CurrencyConvertorType::Tether;
+        QTest::newRow("KELVO") << u"KELVO"_s << true << CurrencyConvertorType::Kelvo;
+        QTest::newRow("EUR_IST") << u"EUR_IST"_s << true << CurrencyConvertorType::Euro;
+        QTest::newRow("AED") << u"aed"_s << true << CurrencyConvertorType::Aed;
+        QTest::newRow("plain USD is not a display currency") << u"USD"_s << false << CurrencyConvertorType::Dollar;
+        QTest::newRow("name instead of code") << u"dollar"_s << false << CurrencyConvertorType::Dollar;
+        QTest::newRow("empty") << QString() << false << CurrencyConvertorType::Dollar;
+        QTest::newRow("IRR is not a display currency") << u"irr"_s << false << CurrencyConvertorType::Dollar;
     }
 
     void fromSymbol()
@@ -283,9 +283,9 @@ private slots:
     void currencyConvertorTypeForms()
     {
         using namespace CurrencyConvertorTypes;
-        QCOMPARE(values(), (QList<CurrencyConvertorType>{CurrencyConvertorType::kelvo, CurrencyConvertorType::euro,
-                                                         CurrencyConvertorType::aed, CurrencyConvertorType::tether,
-                                                         CurrencyConvertorType::dollar}));
+        QCOMPARE(values(), (QList<CurrencyConvertorType>{CurrencyConvertorType::Kelvo, CurrencyConvertorType::Euro,
+                                                         CurrencyConvertorType::Aed, CurrencyConvertorType::Tether,
+                                                         CurrencyConvertorType::Dollar}));
         QStringList codes, names;
         for (const CurrencyConvertorType type : values()) {
             codes.append(symbolCode(type));
@@ -295,9 +295,9 @@ private slots:
         }
         QCOMPARE(codes, (QStringList{u"KELVO"_s, u"EUR_IST"_s, u"AED"_s, u"USDT"_s, u"USD_IST"_s}));
         QCOMPARE(names, (QStringList{u"kelvo"_s, u"euro"_s, u"aed"_s, u"tether"_s, u"dollar"_s}));
-        QCOMPARE(debugName(CurrencyConvertorType::aed), u"CurrencyConvertorType.aed"_s);
+        QCOMPARE(debugName(CurrencyConvertorType::Aed), u"CurrencyConvertorType.aed"_s);
         QCOMPARE(fromName(u"Euro"), std::nullopt); // stored names are exact
-        QCOMPARE(defaultType, CurrencyConvertorType::dollar);
+        QCOMPARE(defaultType, CurrencyConvertorType::Dollar);
     }
 
     void vatTypeForms()
@@ -514,7 +514,7 @@ private slots:
         QTest::newRow("VAT country only") << VatRequest({.country = u"AT"_s}).toQuery()
                                           << Query{{u"country"_s, u"AT"_s}};
         QTest::newRow("VAT all four")
-            << VatRequest({.country = u"DE"_s, .type = VatTypes::wireName(VatType::reducedRate),
+            << VatRequest({.country = u"DE"_s, .type = VatTypes::wireName(VatType::ReducedRate),
                            .minDate = u"2024-03-01"_s, .maxDate = u"2024-01-01"_s})
                    .toQuery()
             << Query{{u"country"_s, u"DE"_s}, {u"type"_s, u"reduced_rate"_s}, {u"min_date"_s, u"2024-03-01"_s},

@@ -1,9 +1,9 @@
 #include "core/network/api_service.h"
-#include "core/registry/service_registry.h"
+#include "app/composition/service_registry.h"
 #include "domain/usecase/fetch_currencies_use_case.h"
 #include "domain/usecase/fetch_group_id_currencies_use_case.h"
 #include "domain/usecase/fetch_pref_lang_use_case.h"
-#include "presentation/controllers/kelvo_app_controller.h"
+#include "support/await.h"
 #include "support/test_http_server.h"
 #include "utils/log_service.h"
 
@@ -14,17 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-template<typename T>
-ApiResult<T> await(QFuture<ApiResult<T>> future)
-{
-    if (!QTest::qWaitFor([&] { return future.isFinished(); }, 20000))
-        qFatal("request did not finish");
-    return future.result();
-}
-
-} // namespace
+using TestSupport::await;
 
 class TestServiceRegistry : public QObject
 {
@@ -60,18 +50,18 @@ private slots:
     void everyServiceExistsOnce()
     {
         const auto registry = build();
+        const UseCases &useCases = registry->useCases();
         const QList<const void *> services{
             registry->preferences(), registry->networkAccessManager(), registry->httpClient(),
             registry->apiService(), registry->remoteDataSource(), registry->repository(),
-            registry->fetchTimeSeriesUseCase(), registry->fetchVatUseCase(), registry->fetchPrefLangUseCase(),
-            registry->fetchGroupIdCurrenciesUseCase(), registry->fetchCurrenciesBoardUseCase(),
-            registry->fetchLetterUseCase(), registry->fetchCurrenciesUseCase(), registry->fetchBinUseCase(),
-            registry->fetchSwiftUseCase(), registry->fetchIbanUseCase()};
+            &useCases.fetchTimeSeries, &useCases.fetchVat, &useCases.fetchPrefLang,
+            &useCases.fetchGroupIdCurrencies, &useCases.fetchCurrenciesBoard, &useCases.fetchLetter,
+            &useCases.fetchCurrencies, &useCases.fetchBin, &useCases.fetchSwift, &useCases.fetchIban};
         QVERIFY(!services.contains(nullptr));
         QCOMPARE(QSet<const void *>(services.cbegin(), services.cend()).size(), services.size());
         // Asking again gives the same instances.
         QCOMPARE(registry->repository(), registry->repository());
-        QCOMPARE(registry->fetchIbanUseCase(), registry->fetchIbanUseCase());
+        QCOMPARE(&registry->useCases().fetchIban, &useCases.fetchIban);
     }
 
     void thePreferencesStoreIsTheGivenFile()
@@ -84,7 +74,7 @@ private slots:
     void theApiClientUsesTheSettings()
     {
         const auto registry = build();
-        const auto result = await(registry->fetchPrefLangUseCase()->call());
+        const auto result = await(registry->useCases().fetchPrefLang.call());
         QVERIFY(result.isSuccess());
         QCOMPARE(result.value().lang(), u"fa"_s);
         const TestHttpServer::Request &request = _server.requests().last();
@@ -99,22 +89,9 @@ private slots:
         });
         const auto registry = build();
         const qsizetype before = _server.requests().size();
-        QVERIFY(await(registry->fetchGroupIdCurrenciesUseCase()->call()).isSuccess());
-        QVERIFY(await(registry->fetchCurrenciesUseCase()->call()).isSuccess());
+        QVERIFY(await(registry->useCases().fetchGroupIdCurrencies.call()).isSuccess());
+        QVERIFY(await(registry->useCases().fetchCurrencies.call()).isSuccess());
         QCOMPARE(_server.requests().size(), before + 1);
-    }
-
-    void theApplicationControllerComesFromAFactory()
-    {
-        auto registry = build();
-        KelvoAppController *shared = registry->appController();
-        QVERIFY(shared);
-        QCOMPARE(registry->appController(), shared);
-
-        QObject owner;
-        KelvoAppController *fresh = registry->createAppController(&owner);
-        QVERIFY(fresh && fresh != shared);
-        QCOMPARE(fresh->parent(), &owner);
     }
 };
 

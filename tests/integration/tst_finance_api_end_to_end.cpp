@@ -1,5 +1,6 @@
 #include "core/network/api_service.h"
 #include "core/network/network_module.h"
+#include "support/await.h"
 #include "support/finance_api_process.h"
 #include "utils/log_service.h"
 
@@ -31,10 +32,7 @@ private:
 
     ApiResult<JsonValue> get(const QString &token, const QString &path, const QueryParameters &query = {})
     {
-        auto future = service(token)->request(_server.baseUrl().toString() + path, query);
-        if (!QTest::qWaitFor([&] { return future.isFinished(); }, 20000))
-            qFatal("request did not finish");
-        return future.result();
+        return TestSupport::await(service(token)->request(_server.baseUrl().toString() + path, query));
     }
 
 private slots:

@@ -4,11 +4,12 @@
 #include "data/repository/finance_api_repository_impl.h"
 #include "domain/usecase/fetch_pref_lang_use_case.h"
 #include "presentation/controllers/kelvo_app_controller.h"
+#include "presentation/theme/app_dimens_store.h"
+#include "presentation/theme/theme_holder.h"
 #include "support/finance_api_process.h"
+#include "support/recording_notifier.h"
 #include "support/test_http_server.h"
 #include "utils/log_service.h"
-#include "utils/snack_bar_service.h"
-#include "utils/utils.h"
 
 #include <QFile>
 #include <QLocale>
@@ -26,6 +27,13 @@ using ThemeMode = KelvoAppController::ThemeMode;
 
 namespace {
 
+// What every start of the program in this test showed.
+RecordingNotifier &notifier()
+{
+    static RecordingNotifier shared;
+    return shared;
+}
+
 // One program start: the data chain down to a server, the preferences file and the controller.
 // A second App over the same file is the next start of the program.
 struct App
@@ -40,7 +48,7 @@ struct App
         remote = std::make_unique<FinanceApiRemoteDataSourceImpl>(api.get());
         repository = std::make_unique<FinanceApiRepositoryImpl>(remote.get());
         useCase = std::make_unique<FetchPrefLangUseCase>(repository.get());
-        controller = std::make_unique<KelvoAppController>(&preferences, useCase.get());
+        controller = std::make_unique<KelvoAppController>(&preferences, useCase.get(), &notifier(), &theme);
     }
     ~App()
     {
@@ -51,6 +59,8 @@ struct App
     QString stored(const QString &key) { return preferences.value(key).toString(); }
 
     QSettings preferences;
+    AppDimensStore dimens;
+    ThemeHolder theme{&dimens};
     QNetworkAccessManager *network = nullptr;
     HttpClient *client = nullptr;
     std::unique_ptr<ApiService> api;
@@ -118,20 +128,20 @@ void TestKelvoAppController::firstRunTakesTheServersProposal_data()
     QTest::addColumn<QString>("formatting");
 
     QTest::newRow("empty lang, no currency")
-        << QByteArray(R"({"lang":""})") << "en" << "KELVO" << Currency::dollar << "USD_IST"
+        << QByteArray(R"({"lang":""})") << "en" << "KELVO" << Currency::Dollar << "USD_IST"
         << Qt::LeftToRight << "en_US";
     QTest::newRow("no keys at all")
-        << QByteArray("{}") << "en" << "KELVO" << Currency::dollar << "USD_IST"
+        << QByteArray("{}") << "en" << "KELVO" << Currency::Dollar << "USD_IST"
         << Qt::LeftToRight << "en_US";
     QTest::newRow("upper-case FA, lower-case currency")
         << QByteArray(R"({"lang":"FA","currency":"eur_ist"})") << "fa" << u"کلوو"_s
-        << Currency::euro << "EUR_IST" << Qt::RightToLeft << "fa_IR";
+        << Currency::Euro << "EUR_IST" << Qt::RightToLeft << "fa_IR";
     QTest::newRow("Arabic formats in en_US")
         << QByteArray(R"({"lang":"ar","currency":"AED"})") << "ar" << u"كلفو"_s
-        << Currency::aed << "AED" << Qt::RightToLeft << "en_US";
+        << Currency::Aed << "AED" << Qt::RightToLeft << "en_US";
     QTest::newRow("unsupported language is kept but shown in English")
         << QByteArray(R"({"lang":"he","currency":"KELVO"})") << "he" << "KELVO"
-        << Currency::kelvo << "KELVO" << Qt::LeftToRight << "en_US";
+        << Currency::Kelvo << "KELVO" << Qt::LeftToRight << "en_US";
 }
 
 void TestKelvoAppController::firstRunTakesTheServersProposal()
@@ -177,7 +187,7 @@ void TestKelvoAppController::unknownCurrencyKeepsTheLanguageAndIsLogged()
 
     app.controller->onInit();
     QTRY_COMPARE(app.controller->locale(), "tr");
-    QCOMPARE(app.controller->selectedCurrency(), Currency::dollar);
+    QCOMPARE(app.controller->selectedCurrency(), Currency::Dollar);
     QCOMPARE(app.stored(KelvoAppController::appLocaleKey), "tr");
     QCOMPARE(app.preferences.value(KelvoAppController::firstUseKey).toBool(), true);
     QVERIFY(!app.preferences.contains(KelvoAppController::savedCurrencyTypeKey));
@@ -193,27 +203,26 @@ void TestKelvoAppController::failedFirstRunShowsTheMessageAndAsksAgain()
              R"("error":{"statusCode":503,"message":"Service is resting","error":"Unavailable"}})"));
     QVERIFY(server.listen());
     const QString settings = newSettingsPath();
-    QSignalSpy shown(Utils::snackBarService(), &SnackBarService::shown);
+    QSignalSpy shown(&notifier(), &RecordingNotifier::shown);
     {
         App app(settings, server.baseUrl());
         app.controller->onInit();
         QTRY_COMPARE(shown.count(), 1);
         QCOMPARE(shown.first().first().toString(), "Service is resting");
         QCOMPARE(app.controller->locale(), QString());
-        QCOMPARE(app.controller->selectedCurrency(), Currency::dollar);
+        QCOMPARE(app.controller->selectedCurrency(), Currency::Dollar);
         QVERIFY(!app.preferences.contains(KelvoAppController::firstUseKey));
         QVERIFY(!app.preferences.contains(KelvoAppController::appLocaleKey));
     }
     const qsizetype firstStart = server.requests().size();
     QVERIFY(firstStart >= 1);
-    QTest::qWait(SnackBarService::lifetime.count() + 100); // let the first notice go
 
     server.respondWith(TestHttpServer::Response::json(200, R"({"lang":"de","currency":"USDT"})"));
     App restarted(settings, server.baseUrl());
     restarted.controller->onInit();
     QTRY_COMPARE(restarted.controller->locale(), "de");
     QCOMPARE(server.requests().size(), firstStart + 1);
-    QCOMPARE(restarted.controller->selectedCurrency(), Currency::tether);
+    QCOMPARE(restarted.controller->selectedCurrency(), Currency::Tether);
     QCOMPARE(shown.count(), 1);
 }
 
@@ -239,7 +248,7 @@ void TestKelvoAppController::savedSettingsAreRestoredWithoutAsking()
     QCOMPARE(app.controller->themeMode(), ThemeMode::Dark);
     QVERIFY(app.controller->currentTheme().dark);
     QCOMPARE(app.controller->currentTheme().languageCode, "fa");
-    QCOMPARE(app.controller->selectedCurrency(), Currency::kelvo);
+    QCOMPARE(app.controller->selectedCurrency(), Currency::Kelvo);
     QTest::qWait(100);
     QCOMPARE(server.requests().size(), 0);
 }
@@ -264,15 +273,15 @@ void TestKelvoAppController::changesSurviveARestart()
         app.controller->changeLocale("ur");
         app.controller->changeTheme(ThemeMode::Dark);
         QCOMPARE(themeChanged.count(), 2); // the font follows the language, the colours the mode
-        app.controller->setSelectedCurrency(Currency::aed);
-        app.controller->saveSelectedCurrency(Currency::aed);
+        app.controller->setSelectedCurrency(Currency::Aed);
+        app.controller->saveSelectedCurrency(Currency::Aed);
     }
     App restarted(settings, server.baseUrl());
     restarted.controller->onInit();
     QCOMPARE(restarted.controller->locale(), "ur");
     QCOMPARE(restarted.controller->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(restarted.controller->themeMode(), ThemeMode::Dark);
-    QCOMPARE(restarted.controller->selectedCurrency(), Currency::aed);
+    QCOMPARE(restarted.controller->selectedCurrency(), Currency::Aed);
     QCOMPARE(restarted.stored(KelvoAppController::savedCurrencyTypeKey), "AED");
     QCOMPARE(server.requests().size(), 0);
 }
@@ -300,10 +309,10 @@ void TestKelvoAppController::loadSelectedCurrencyReadsTheStoredName_data()
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<Currency>("expected");
 
-    QTest::newRow("euro") << QVariant("euro") << Currency::euro;
-    QTest::newRow("unknown text") << QVariant("pound") << Currency::tether;
-    QTest::newRow("symbol code is not a name") << QVariant("EUR_IST") << Currency::tether;
-    QTest::newRow("absent") << QVariant() << Currency::tether;
+    QTest::newRow("euro") << QVariant("euro") << Currency::Euro;
+    QTest::newRow("unknown text") << QVariant("pound") << Currency::Tether;
+    QTest::newRow("symbol code is not a name") << QVariant("EUR_IST") << Currency::Tether;
+    QTest::newRow("absent") << QVariant() << Currency::Tether;
 }
 
 void TestKelvoAppController::loadSelectedCurrencyReadsTheStoredName()
@@ -313,7 +322,7 @@ void TestKelvoAppController::loadSelectedCurrencyReadsTheStoredName()
     TestHttpServer server;
     QVERIFY(server.listen());
     App app(newSettingsPath(), server.baseUrl());
-    app.controller->setSelectedCurrency(Currency::tether);
+    app.controller->setSelectedCurrency(Currency::Tether);
     if (stored.isValid())
         app.preferences.setValue(KelvoAppController::savedCurrencyDropDownTypeKey, stored);
 
@@ -327,7 +336,7 @@ void TestKelvoAppController::anAnswerAfterTheControllerIsGoneTouchesNothing()
     server->respondWith(TestHttpServer::Response::stall());
     QVERIFY(server->listen());
     App app(newSettingsPath(), server->baseUrl());
-    QSignalSpy shown(Utils::snackBarService(), &SnackBarService::shown);
+    QSignalSpy shown(&notifier(), &RecordingNotifier::shown);
 
     const QFuture<void> pending = app.controller->fetchPrefLang();
     QTRY_COMPARE(server->requests().size(), 1);
@@ -346,9 +355,9 @@ void TestKelvoAppController::firstRunAgainstTheLocalServer_data()
     QTest::addColumn<Currency>("currency");
 
     QTest::newRow("empty lang, no currency")
-        << QStringList{"--pref-lang", "", "--pref-currency", ""} << "en" << Currency::dollar;
+        << QStringList{"--pref-lang", "", "--pref-currency", ""} << "en" << Currency::Dollar;
     QTest::newRow("FA and EUR_IST")
-        << QStringList{"--pref-lang", "FA", "--pref-currency", "EUR_IST"} << "fa" << Currency::euro;
+        << QStringList{"--pref-lang", "FA", "--pref-currency", "EUR_IST"} << "fa" << Currency::Euro;
 }
 
 void TestKelvoAppController::firstRunAgainstTheLocalServer()
@@ -384,8 +393,7 @@ void TestKelvoAppController::localServerFailureIsShownAndAskedAgain()
                            "/FinanceApi/pref-lang:mode=error,status=500,message=Upstream%20down,times=1"}),
              qPrintable(server.errorString()));
     const QString settings = newSettingsPath();
-    QTest::qWait(SnackBarService::lifetime.count() + 100); // no earlier notice still showing
-    QSignalSpy shown(Utils::snackBarService(), &SnackBarService::shown);
+    QSignalSpy shown(&notifier(), &RecordingNotifier::shown);
     {
         App app(settings, server.baseUrl());
         app.controller->onInit();
@@ -398,7 +406,7 @@ void TestKelvoAppController::localServerFailureIsShownAndAskedAgain()
     restarted.controller->onInit();
     QTRY_COMPARE_WITH_TIMEOUT(restarted.controller->locale(), "ps", 10000);
     QCOMPARE(restarted.controller->layoutDirection(), Qt::RightToLeft);
-    QCOMPARE(restarted.controller->selectedCurrency(), Currency::kelvo);
+    QCOMPARE(restarted.controller->selectedCurrency(), Currency::Kelvo);
     QCOMPARE(shown.count(), 1);
 }
 

@@ -187,12 +187,12 @@ void TestStringTable::currencyNamesComeFromTheTable_data()
     QTest::addColumn<CurrencyConvertorType>("type");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("en kelvo") << "en" << CurrencyConvertorType::kelvo << "Kelvo";
-    QTest::newRow("fa kelvo") << "fa" << CurrencyConvertorType::kelvo << u"کلوو"_s;
-    QTest::newRow("ar euro") << "ar" << CurrencyConvertorType::euro << u"يورو"_s;
-    QTest::newRow("de aed") << "de" << CurrencyConvertorType::aed << "Dirham";
-    QTest::newRow("ps tether") << "ps" << CurrencyConvertorType::tether << u"تیتر"_s;
-    QTest::newRow("tr dollar") << "tr" << CurrencyConvertorType::dollar << "Dolar";
+    QTest::newRow("en kelvo") << "en" << CurrencyConvertorType::Kelvo << "Kelvo";
+    QTest::newRow("fa kelvo") << "fa" << CurrencyConvertorType::Kelvo << u"کلوو"_s;
+    QTest::newRow("ar euro") << "ar" << CurrencyConvertorType::Euro << u"يورو"_s;
+    QTest::newRow("de aed") << "de" << CurrencyConvertorType::Aed << "Dirham";
+    QTest::newRow("ps tether") << "ps" << CurrencyConvertorType::Tether << u"تیتر"_s;
+    QTest::newRow("tr dollar") << "tr" << CurrencyConvertorType::Dollar << "Dolar";
 }
 
 void TestStringTable::currencyNamesComeFromTheTable()

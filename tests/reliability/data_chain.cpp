@@ -28,9 +28,3 @@ DataChain::~DataChain()
     _repository.reset();
     _remote.reset();
 }
-
-bool DataChain::waitFor(const std::function<bool()> &done, std::chrono::milliseconds timeout)
-{
-    // qWaitFor also runs deferred deletions, as the application's event loop would.
-    return QTest::qWaitFor(done, int(timeout.count()));
-}

@@ -5,6 +5,7 @@
 #include "domain/usecase/fetch_currencies_board_use_case.h"
 #include "domain/usecase/fetch_group_id_currencies_use_case.h"
 #include "domain/usecase/fetch_letter_use_case.h"
+#include "support/await.h"
 
 #include <QElapsedTimer>
 #include <QFuture>
@@ -46,14 +47,10 @@ public:
     template<typename T>
     static std::optional<T> await(QFuture<T> future, std::chrono::milliseconds timeout)
     {
-        if (!waitFor([&future] { return future.isFinished(); }, timeout) || future.resultCount() == 0)
-            return std::nullopt;
-        return future.result();
+        return TestSupport::tryAwait(std::move(future), timeout);
     }
 
 private:
-    static bool waitFor(const std::function<bool()> &done, std::chrono::milliseconds timeout);
-
     QNetworkAccessManager *_network = nullptr;
     HttpClient *_client = nullptr;
     ApiService *_api = nullptr;

@@ -5,10 +5,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 #include <map>
 #include <string>
 
-Q_DECLARE_METATYPE(DeviceType)
 
 namespace {
 
@@ -47,8 +48,10 @@ class TestAppDimens : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<AppDimensStore> _store;
+
 private slots:
-    void init() { AppDimensStore::instance()->reset(); }
+    void init() { _store = std::make_unique<AppDimensStore>(); }
 
     void tableHasEveryTokenOnce()
     {
@@ -86,20 +89,20 @@ private slots:
         QTest::addColumn<double>("borderThin");
         QTest::addColumn<double>("space3xs");
 
-        QTest::newRow("350 small phone") << 350.0 << DeviceType::smallPhone << 12.0 << 12.0 << 16.0 << 0.0 << 1.0;
-        QTest::newRow("359.9 small phone") << 359.9 << DeviceType::smallPhone << 12.0 << 12.0 << 16.0 << 0.0 << 1.0;
-        QTest::newRow("360 medium phone") << 360.0 << DeviceType::mediumPhone << 15.0 << 15.0 << 19.0 << 0.0 << 1.0;
-        QTest::newRow("390 medium phone") << 390.0 << DeviceType::mediumPhone << 15.0 << 15.0 << 19.0 << 0.0 << 1.0;
-        QTest::newRow("390.5 gap") << 390.5 << DeviceType::largeTablet << 24.0 << 24.0 << 30.0 << 1.0 << 3.0;
-        QTest::newRow("391 gap") << 391.0 << DeviceType::largeTablet << 24.0 << 24.0 << 30.0 << 1.0 << 3.0;
-        QTest::newRow("400 large phone") << 400.0 << DeviceType::largePhone << 16.0 << 16.0 << 20.0 << 1.0 << 2.0;
-        QTest::newRow("480 large phone") << 480.0 << DeviceType::largePhone << 16.0 << 16.0 << 20.0 << 1.0 << 2.0;
-        QTest::newRow("480.5 gap") << 480.5 << DeviceType::largeTablet << 24.0 << 24.0 << 30.0 << 1.0 << 3.0;
-        QTest::newRow("481 tablet") << 481.0 << DeviceType::tablet << 19.0 << 19.0 << 24.0 << 1.0 << 2.0;
-        QTest::newRow("768 tablet") << 768.0 << DeviceType::tablet << 19.0 << 19.0 << 24.0 << 1.0 << 2.0;
-        QTest::newRow("768.5 gap") << 768.5 << DeviceType::largeTablet << 24.0 << 24.0 << 30.0 << 1.0 << 3.0;
-        QTest::newRow("769 tablet") << 769.0 << DeviceType::tablet << 19.0 << 19.0 << 24.0 << 1.0 << 2.0;
-        QTest::newRow("1024 tablet") << 1024.0 << DeviceType::tablet << 19.0 << 19.0 << 24.0 << 1.0 << 2.0;
+        QTest::newRow("350 small phone") << 350.0 << DeviceType::SmallPhone << 12.0 << 12.0 << 16.0 << 0.0 << 1.0;
+        QTest::newRow("359.9 small phone") << 359.9 << DeviceType::SmallPhone << 12.0 << 12.0 << 16.0 << 0.0 << 1.0;
+        QTest::newRow("360 medium phone") << 360.0 << DeviceType::MediumPhone << 15.0 << 15.0 << 19.0 << 0.0 << 1.0;
+        QTest::newRow("390 medium phone") << 390.0 << DeviceType::MediumPhone << 15.0 << 15.0 << 19.0 << 0.0 << 1.0;
+        QTest::newRow("390.5 gap") << 390.5 << DeviceType::LargeTablet << 24.0 << 24.0 << 30.0 << 1.0 << 3.0;
+        QTest::newRow("391 gap") << 391.0 << DeviceType::LargeTablet << 24.0 << 24.0 << 30.0 << 1.0 << 3.0;
+        QTest::newRow("400 large phone") << 400.0 << DeviceType::LargePhone << 16.0 << 16.0 << 20.0 << 1.0 << 2.0;
+        QTest::newRow("480 large phone") << 480.0 << DeviceType::LargePhone << 16.0 << 16.0 << 20.0 << 1.0 << 2.0;
+        QTest::newRow("480.5 gap") << 480.5 << DeviceType::LargeTablet << 24.0 << 24.0 << 30.0 << 1.0 << 3.0;
+        QTest::newRow("481 tablet") << 481.0 << DeviceType::Tablet << 19.0 << 19.0 << 24.0 << 1.0 << 2.0;
+        QTest::newRow("768 tablet") << 768.0 << DeviceType::Tablet << 19.0 << 19.0 << 24.0 << 1.0 << 2.0;
+        QTest::newRow("768.5 gap") << 768.5 << DeviceType::LargeTablet << 24.0 << 24.0 << 30.0 << 1.0 << 3.0;
+        QTest::newRow("769 tablet") << 769.0 << DeviceType::Tablet << 19.0 << 19.0 << 24.0 << 1.0 << 2.0;
+        QTest::newRow("1024 tablet") << 1024.0 << DeviceType::Tablet << 19.0 << 19.0 << 24.0 << 1.0 << 2.0;
     }
     void widthClasses()
     {
@@ -120,7 +123,7 @@ private slots:
 
     void storeScalesOnceFromTheDefaults()
     {
-        AppDimensStore *store = AppDimensStore::instance();
+        AppDimensStore *store = _store.get();
         QSignalSpy changed(store, &AppDimensStore::changed);
         QVERIFY(!store->currentDeviceType().has_value());
         QCOMPARE(store->currentDeviceTypeText(), QString());
@@ -143,7 +146,7 @@ private slots:
 
     void scalesOnceAfterTheFirstFrame()
     {
-        AppDimensStore *store = AppDimensStore::instance();
+        AppDimensStore *store = _store.get();
         QQuickWindow window;
         window.resize(1024, 700);
         store->initAppDimenAfterNextFrame(&window);
@@ -166,7 +169,7 @@ private slots:
 
     void storeIgnoresAMissingWindow()
     {
-        AppDimensStore *store = AppDimensStore::instance();
+        AppDimensStore *store = _store.get();
         QSignalSpy changed(store, &AppDimensStore::changed);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no window to measure"));
         store->initAppDimen(static_cast<QWindow *>(nullptr));

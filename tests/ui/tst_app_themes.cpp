@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 #include <functional>
 
 using ColorOf = std::function<QColor(const AppTheme &)>;
@@ -14,8 +16,10 @@ class TestAppThemes : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<AppDimensStore> _store;
+
 private slots:
-    void init() { AppDimensStore::instance()->reset(); }
+    void init() { _store = std::make_unique<AppDimensStore>(); }
 
     void fontFamilyByLanguage_data()
     {
@@ -38,7 +42,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, family);
         QCOMPARE(AppThemes::fontFamily(language), family);
-        const AppTheme light = AppThemes::build(false, language);
+        const AppTheme light = AppThemes::build(false, language, AppDimens());
         QCOMPARE(light.fontFamily, family);
         // Every text style follows the language's family.
         QCOMPARE(light.textTheme.bodyLarge.family, family);
@@ -113,8 +117,8 @@ private slots:
         QFETCH(double, width);
         QFETCH(QList<double>, sizes);
         if (width > 0)
-            AppDimensStore::instance()->initAppDimen(QSizeF(width, 700));
-        const AppTheme theme = AppThemes::lightTheme(QLocale(QStringLiteral("en")));
+            _store->initAppDimen(QSizeF(width, 700));
+        const AppTheme theme = AppThemes::lightTheme(QLocale(QStringLiteral("en")), _store->current());
         const TextTheme &t = theme.textTheme;
         const QList<TextStyle> styles{t.displayLarge, t.displayMedium, t.displaySmall, t.headlineMedium,
                                       t.headlineSmall, t.bodyLarge, t.bodyMedium, t.bodySmall,
@@ -129,14 +133,15 @@ private slots:
 
     void aBuiltThemeIsAValue()
     {
-        const AppTheme before = AppThemes::lightTheme(QLocale(QStringLiteral("en")));
-        AppDimensStore::instance()->initAppDimen(QSizeF(1024, 700));
+        const AppTheme before = AppThemes::lightTheme(QLocale(QStringLiteral("en")), _store->current());
+        _store->initAppDimen(QSizeF(1024, 700));
         QCOMPARE(before.textTheme.bodyLarge.size, 16.0);
     }
 
     void holderSwitchesAtOnceAndRebuildsForScaledMetrics()
     {
-        ThemeHolder *holder = ThemeHolder::instance();
+        ThemeHolder holderOfTheTest(_store.get());
+        ThemeHolder *holder = &holderOfTheTest;
         holder->apply(false, QStringLiteral("en"));
         QSignalSpy changed(holder, &ThemeHolder::currentChanged);
 
@@ -152,7 +157,7 @@ private slots:
         // The installed theme was built before the window was measured; once the metrics are
         // scaled it is built again, keeping its brightness and language.
         QCOMPARE(holder->textTheme().bodyLarge.size, 16.0);
-        AppDimensStore::instance()->initAppDimen(QSizeF(1024, 700));
+        _store->initAppDimen(QSizeF(1024, 700));
         QCOMPARE(changed.count(), 2);
         QCOMPARE(holder->textTheme().bodyLarge.size, 19.0);
         QVERIFY(holder->dark());

@@ -1,11 +1,17 @@
 // Qt Quick Test runner for the common controls (qml/tst_*.qml).
 
+#include "presentation/theme/app_dimens_store.h"
 #include "presentation/theme/app_fonts.h"
+#include "presentation/theme/theme_holder.h"
+#include "utils/qml_instance.h"
+#include "utils/utils.h"
 #include "utils/formatters/text_input_formatter.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QtQuickTest>
+
+#include <memory>
 
 // A formatter for the tests only: groups digits in pairs with "-" and drops anything else,
 // moving the caret with the digits before it.
@@ -45,11 +51,23 @@ class Setup : public QObject
 {
     Q_OBJECT
 
+    // What start-up owns in the program: the controls read them through their singletons. Made
+    // once the application exists (a theme holds fonts).
+    std::unique_ptr<AppDimensStore> _dimens;
+    std::unique_ptr<ThemeHolder> _theme;
+    std::unique_ptr<Utils> _utils;
+
 public slots:
     void applicationAvailable()
     {
         QQuickStyle::setStyle(QStringLiteral("Basic"));
         registerApplicationFonts();
+        _dimens = std::make_unique<AppDimensStore>();
+        _theme = std::make_unique<ThemeHolder>(_dimens.get());
+        _utils = std::make_unique<Utils>();
+        QmlInstance<AppDimensStore>::install(_dimens.get());
+        QmlInstance<ThemeHolder>::install(_theme.get());
+        QmlInstance<Utils>::install(_utils.get());
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

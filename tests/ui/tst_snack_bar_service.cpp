@@ -66,12 +66,12 @@ private slots:
         QVERIFY(service.isVisible());
     }
 
-    void utilsShowsThroughTheSharedService()
+    void utilsShowsThroughItsOwnService()
     {
-        SnackBarService *service = Utils::snackBarService();
-        service->dismiss();
-        Utils::showSnackBar(QStringLiteral("from a controller"));
-        Utils::showSnackBar(QStringLiteral("dropped"));
+        Utils utils;
+        SnackBarService *service = utils.snackBarService();
+        utils.showSnackBar(QStringLiteral("from a controller"));
+        utils.showSnackBar(QStringLiteral("dropped"));
         QVERIFY(service->isVisible());
         QCOMPARE(service->message(), QStringLiteral("from a controller"));
         service->dismiss();

@@ -8,25 +8,28 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include <memory>
+
 class TestUtils : public QObject
 {
     Q_OBJECT
 
     QList<QUrl> _opened;
     bool _handlerResult = true;
+    std::unique_ptr<Utils> _utils;
 
 private slots:
     void init()
     {
         _opened.clear();
         _handlerResult = true;
-        Utils::setUrlHandler([this](const QUrl &url) {
+        _utils = std::make_unique<Utils>();
+        _utils->setUrlHandler([this](const QUrl &url) {
             _opened.append(url);
             return _handlerResult;
         });
-        Utils::setShareService(nullptr);
     }
-    void cleanupTestCase() { Utils::setUrlHandler(nullptr); }
+    void cleanup() { _utils.reset(); }
 
     void openUrlRefusesAnythingButWebAndMail_data()
     {
@@ -45,7 +48,7 @@ private slots:
     {
         QFETCH(QString, address);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^openUrl: "));
-        const QFuture<bool> opened = Utils::openUrl(address);
+        const QFuture<bool> opened = _utils->openUrl(address);
         QVERIFY(opened.isFinished());
         QCOMPARE(opened.result(), false);
         QVERIFY(_opened.isEmpty());
@@ -63,7 +66,7 @@ private slots:
     void openUrlHandsWebAndMailToTheSystem()
     {
         QFETCH(QString, address);
-        const QFuture<bool> opened = Utils::openUrl(address);
+        const QFuture<bool> opened = _utils->openUrl(address);
         QCOMPARE(opened.result(), true);
         QCOMPARE(_opened.size(), 1);
         QCOMPARE(_opened.first(), QUrl(address.trimmed()));
@@ -73,33 +76,33 @@ private slots:
     {
         _handlerResult = false;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not open"));
-        QCOMPARE(Utils::openUrl(QStringLiteral("https://example.com")).result(), false);
+        QCOMPARE(_utils->openUrl(QStringLiteral("https://example.com")).result(), false);
         QCOMPARE(_opened.size(), 1);
     }
 
     void shareWithoutASheetCompletesAndSaysWhy()
     {
         QTest::ignoreMessage(QtDebugMsg, "❌ Share failed: no share sheet is available");
-        QFuture<void> shared = Utils::shareContent(QStringLiteral("IBAN report"));
+        QFuture<void> shared = _utils->shareContent(QStringLiteral("IBAN report"));
         shared.waitForFinished();
         QVERIFY(shared.isFinished());
     }
 
     void shareOpensTheSheetUntilItCloses()
     {
-        auto *sheet = qobject_cast<SheetShareService *>(Utils::shareService());
+        auto *sheet = qobject_cast<SheetShareService *>(_utils->shareService());
         QVERIFY(sheet);
         sheet->attachSheet();
         QSignalSpy openChanged(sheet, &SheetShareService::openChanged);
 
-        QFuture<void> shared = Utils::shareContent(QStringLiteral("BIN: 603799"));
+        QFuture<void> shared = _utils->shareContent(QStringLiteral("BIN: 603799"));
         QVERIFY(sheet->isOpen());
         QCOMPARE(sheet->text(), QStringLiteral("BIN: 603799"));
         QVERIFY(!shared.isFinished());
 
         // A second report while the sheet is open is refused, and still completes.
         QTest::ignoreMessage(QtDebugMsg, "❌ Share failed: a share sheet is already open");
-        QFuture<void> second = Utils::shareContent(QStringLiteral("other"));
+        QFuture<void> second = _utils->shareContent(QStringLiteral("other"));
         QVERIFY(second.isFinished());
         QCOMPARE(sheet->text(), QStringLiteral("BIN: 603799"));
 
@@ -135,17 +138,17 @@ private slots:
                 return QtFuture::makeReadyFuture(QStringLiteral("picker crashed"));
             }
         };
-        Utils::setShareService(std::make_unique<FailingShare>());
+        _utils->setShareService(std::make_unique<FailingShare>());
         QTest::ignoreMessage(QtDebugMsg, "❌ Share failed: picker crashed");
-        Utils::shareContent(QStringLiteral("x")).waitForFinished();
-        Utils::setShareService(nullptr);
-        QVERIFY(qobject_cast<SheetShareService *>(Utils::shareService()));
+        _utils->shareContent(QStringLiteral("x")).waitForFinished();
+        _utils->setShareService(nullptr);
+        QVERIFY(qobject_cast<SheetShareService *>(_utils->shareService()));
     }
 
     void packageInfoComesFromTheBuild()
     {
-        QVERIFY(Utils::initDeviceInfo().result());
-        const std::optional<PackageInfo> info = Utils::packageInfo();
+        QVERIFY(_utils->initDeviceInfo().result());
+        const std::optional<PackageInfo> info = _utils->packageInfo();
         QVERIFY(info.has_value());
         QVERIFY(!info->version.isEmpty());
         QVERIFY(!info->appName.isEmpty());

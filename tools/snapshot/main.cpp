@@ -4,10 +4,8 @@
 #include "snapshot_options.h"
 #include "snapshot_views.h"
 
-#include "presentation/theme/app_dimens_store.h"
+#include "presentation/shell/ui_services.h"
 #include "presentation/theme/app_fonts.h"
-#include "presentation/theme/theme_holder.h"
-#include "utils/utils.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -55,11 +53,12 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("no view named \"%1\" (see --list)").arg(options->view));
 
     registerApplicationFonts();
-    Utils::initDeviceInfo();
+    UiServices ui;
+    ui.utils().initDeviceInfo();
     QLocale::setDefault(QLocale(options->language));
     QGuiApplication::setLayoutDirection(options->rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    AppDimensStore::instance()->initAppDimen(QSizeF(options->size));
-    ThemeHolder::instance()->apply(options->dark, options->language);
+    ui.dimens().initAppDimen(QSizeF(options->size));
+    ui.theme().apply(options->dark, options->language);
 
     QQmlApplicationEngine engine;
     // Qt 6.4 does not yet look for modules under the resource prefix the build places them in.

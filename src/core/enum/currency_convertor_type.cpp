@@ -12,11 +12,11 @@ struct Entry
 };
 
 constexpr Entry entries[] = {
-    {CurrencyConvertorType::kelvo, u"kelvo", u"KELVO"},
-    {CurrencyConvertorType::euro, u"euro", u"EUR_IST"},
-    {CurrencyConvertorType::aed, u"aed", u"AED"},
-    {CurrencyConvertorType::tether, u"tether", u"USDT"},
-    {CurrencyConvertorType::dollar, u"dollar", u"USD_IST"},
+    {CurrencyConvertorType::Kelvo, u"kelvo", u"KELVO"},
+    {CurrencyConvertorType::Euro, u"euro", u"EUR_IST"},
+    {CurrencyConvertorType::Aed, u"aed", u"AED"},
+    {CurrencyConvertorType::Tether, u"tether", u"USDT"},
+    {CurrencyConvertorType::Dollar, u"dollar", u"USD_IST"},
 };
 
 const Entry &entry(CurrencyConvertorType type)

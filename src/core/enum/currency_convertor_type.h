@@ -12,7 +12,7 @@ Q_NAMESPACE
 
 // The display currency in which the board and the calculator quote prices. The order is the
 // order of the menus that list them.
-enum class CurrencyConvertorType { kelvo, euro, aed, tether, dollar };
+enum class CurrencyConvertorType { Kelvo, Euro, Aed, Tether, Dollar };
 Q_ENUM_NS(CurrencyConvertorType)
 
 // Every value, in menu order.
@@ -36,7 +36,7 @@ Q_ENUM_NS(CurrencyConvertorType)
 [[nodiscard]] QString invalidSymbolMessage(const QString &code);
 
 // Before anything is restored or chosen, prices are quoted in dollars.
-inline constexpr CurrencyConvertorType defaultType = CurrencyConvertorType::dollar;
+inline constexpr CurrencyConvertorType defaultType = CurrencyConvertorType::Dollar;
 
 } // namespace CurrencyConvertorTypes
 

@@ -12,14 +12,14 @@ struct Entry
 };
 
 constexpr Entry entries[] = {
-    {VatType::standard, u"standard", u"Standard"},
-    {VatType::reduced, u"reduced", u"Reduced"},
-    {VatType::superReduced, u"super_reduced", u"Super Reduced"},
-    {VatType::exempted, u"exempted", u"Exempted"},
-    {VatType::parking, u"parking", u"Parking"},
-    {VatType::reducedRate, u"reduced_rate", u"Reduced Rate"},
-    {VatType::superReducedRate, u"super_reduced_rate", u"Super Reduced Rate"},
-    {VatType::notApplicable, u"not_applicable", u"Not Applicable"},
+    {VatType::Standard, u"standard", u"Standard"},
+    {VatType::Reduced, u"reduced", u"Reduced"},
+    {VatType::SuperReduced, u"super_reduced", u"Super Reduced"},
+    {VatType::Exempted, u"exempted", u"Exempted"},
+    {VatType::Parking, u"parking", u"Parking"},
+    {VatType::ReducedRate, u"reduced_rate", u"Reduced Rate"},
+    {VatType::SuperReducedRate, u"super_reduced_rate", u"Super Reduced Rate"},
+    {VatType::NotApplicable, u"not_applicable", u"Not Applicable"},
 };
 
 const Entry &entry(VatType type)

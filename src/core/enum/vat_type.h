@@ -11,7 +11,7 @@ namespace VatTypes {
 Q_NAMESPACE
 
 // The VAT rate categories, in the order the category selector lists them.
-enum class VatType { standard, reduced, superReduced, exempted, parking, reducedRate, superReducedRate, notApplicable };
+enum class VatType { Standard, Reduced, SuperReduced, Exempted, Parking, ReducedRate, SuperReducedRate, NotApplicable };
 Q_ENUM_NS(VatType)
 
 [[nodiscard]] const QList<VatType> &values();

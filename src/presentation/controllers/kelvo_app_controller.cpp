@@ -2,9 +2,9 @@
 
 #include "core/async/future_then.h"
 #include "domain/usecase/fetch_pref_lang_use_case.h"
-#include "presentation/theme/app_themes.h"
+#include "presentation/theme/theme_holder.h"
+#include "utils/notifier.h"
 #include "utils/uncaught_errors.h"
-#include "utils/utils.h"
 
 #include <QLocale>
 #include <QSettings>
@@ -19,12 +19,17 @@ const QString fallbackCurrencySymbol = QStringLiteral("USD_IST");
 } // namespace
 
 KelvoAppController::KelvoAppController(QSettings *preferences, FetchPrefLangUseCase *useCase,
-                                       QObject *parent)
+                                       Notifier *notifier, ThemeHolder *theme, QObject *parent)
     : QObject(parent)
     , _preferences(preferences)
     , _fetchPrefLangUseCase(useCase)
+    , _notifier(notifier)
+    , _theme(theme)
 {
-    Q_ASSERT(_preferences && _fetchPrefLangUseCase);
+    Q_ASSERT(_preferences && _fetchPrefLangUseCase && _notifier && _theme);
+    // The theme is also rebuilt when the layout metrics are scaled; the views follow either way.
+    connect(_theme, &ThemeHolder::currentChanged, this, &KelvoAppController::currentThemeChanged);
+    _rebuildTheme();
     // The window may show before the first-run answer: it speaks the system's language till then.
     _translator.load(AppLocale());
     connect(&_translator, &AppTranslator::languageChanged, this,
@@ -54,7 +59,7 @@ void KelvoAppController::onInit()
     if (stored != _themeMode) {
         _themeMode = stored;
         emit themeModeChanged();
-        emit currentThemeChanged();
+        _rebuildTheme();
     }
 }
 
@@ -68,8 +73,13 @@ void KelvoAppController::setSelectedCurrency(CurrencyConvertorType type)
 
 AppTheme KelvoAppController::currentTheme() const
 {
+    return _theme->current();
+}
+
+void KelvoAppController::_rebuildTheme()
+{
     const QString language = _locale.isEmpty() ? fallbackLanguage : _locale.languageCode();
-    return AppThemes::build(_themeMode == ThemeMode::Dark, language);
+    _theme->apply(_themeMode == ThemeMode::Dark, language);
 }
 
 Qt::LayoutDirection KelvoAppController::layoutDirection() const
@@ -91,7 +101,8 @@ void KelvoAppController::changeTheme(ThemeMode mode)
         return;
     _themeMode = mode;
     emit themeModeChanged();
-    emit currentThemeChanged();
+    _rebuildTheme();
+    emit appearanceChanged();
 }
 
 void KelvoAppController::toggleTheme()
@@ -120,8 +131,8 @@ QFuture<void> KelvoAppController::fetchPrefLang()
                        [this](const ApiResult<PrefLangResponse> &result) {
                            result.fold(
                                // Nothing is stored, so the next start asks again.
-                               [](const ErrorResponse &error) {
-                                   Utils::showSnackBar(error.displayMessage());
+                               [this](const ErrorResponse &error) {
+                                   _notifier->showSnackBar(error.displayMessage());
                                },
                                [this](const PrefLangResponse &answer) { _applyPrefLang(answer); });
                        });
@@ -162,6 +173,7 @@ void KelvoAppController::_applyLocale(const AppLocale &locale)
     _translator.load(locale);
     if (changed) {
         emit localeChanged();
-        emit currentThemeChanged();
+        _rebuildTheme();
+        emit appearanceChanged();
     }
 }

@@ -11,7 +11,9 @@
 #include <QtQml/qqmlregistration.h>
 
 class FetchPrefLangUseCase;
+class Notifier;
 class PrefLangResponse;
+class ThemeHolder;
 class QQmlEngine;
 class QSettings;
 
@@ -44,10 +46,11 @@ public:
         QStringLiteral("saved_currency_drop_down_type");
     static inline const QString savedCurrencyTypeKey = QStringLiteral("saved_currency_type");
 
-    // Neither is owned; both outlive the controller. Until onInit the system locale's best match
-    // among the seven languages is in force.
-    KelvoAppController(QSettings *preferences, FetchPrefLangUseCase *useCase,
-                       QObject *parent = nullptr);
+    // None is owned; all outlive the controller. Until onInit the system locale's best match
+    // among the seven languages is in force. `theme` is the program's one theme builder, which
+    // this controller feeds with the brightness and the language.
+    KelvoAppController(QSettings *preferences, FetchPrefLangUseCase *useCase, Notifier *notifier,
+                       ThemeHolder *theme, QObject *parent = nullptr);
 
     // The engine whose texts are re-translated when the language changes; not owned.
     void setQmlEngine(QQmlEngine *engine);
@@ -81,13 +84,20 @@ signals:
     void selectedCurrencyChanged();
     void currentThemeChanged();
     void layoutDirectionChanged();
+    // The language or the theme changed. The views re-read themselves in place; a page whose
+    // build would have run an operation (the calculator's init, the open chart sheet's init)
+    // runs it again on this signal.
+    void appearanceChanged();
 
 private:
     void _applyLocale(const AppLocale &locale);
     void _applyPrefLang(const PrefLangResponse &answer);
+    void _rebuildTheme();
 
     QSettings *_preferences;
     FetchPrefLangUseCase *_fetchPrefLangUseCase;
+    Notifier *_notifier;
+    ThemeHolder *_theme;
     AppTranslator _translator;
     AppLocale _locale;
     ThemeMode _themeMode = ThemeMode::Light;

@@ -1,5 +1,7 @@
 #include "app_dimens_store.h"
 
+#include "utils/qml_instance.h"
+
 #include <QDebug>
 #include <QJSEngine>
 #include <QPointer>
@@ -12,17 +14,9 @@ AppDimensStore::AppDimensStore(QObject *parent)
 {
 }
 
-AppDimensStore *AppDimensStore::instance()
-{
-    static AppDimensStore store;
-    return &store;
-}
-
 AppDimensStore *AppDimensStore::create(QQmlEngine *, QJSEngine *)
 {
-    AppDimensStore *store = instance();
-    QJSEngine::setObjectOwnership(store, QJSEngine::CppOwnership);
-    return store;
+    return QmlInstance<AppDimensStore>::forEngine();
 }
 
 void AppDimensStore::initAppDimen(QWindow *window)

@@ -13,8 +13,8 @@
 class QJSEngine;
 class QQmlEngine;
 
-// The process-wide current table of layout metrics, which every view reads as the QML singleton
-// `AppDimens`. It holds the defaults until `initAppDimen` scales it for the window; every property
+// The current table of layout metrics, which every view reads as the QML singleton `AppDimens`
+// (the instance that start-up owns). It holds the defaults until `initAppDimen` scales it for the window; every property
 // notifies then, so a view bound to a token follows the scaling.
 class AppDimensStore : public QObject
 {
@@ -65,8 +65,7 @@ class AppDimensStore : public QObject
     Q_PROPERTY(bool isTablet READ isTablet NOTIFY changed)
 
 public:
-    // The one table of the process; QML engines share it.
-    [[nodiscard]] static AppDimensStore *instance();
+    explicit AppDimensStore(QObject *parent = nullptr);
     static AppDimensStore *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
     [[nodiscard]] const AppDimens &current() const { return _current; }
@@ -100,14 +99,12 @@ public:
 #undef KELVO_DIMEN_GETTER
 
     [[nodiscard]] QString currentDeviceTypeText() const;
-    [[nodiscard]] bool isTablet() const { return _deviceType == DeviceType::tablet; }
+    [[nodiscard]] bool isTablet() const { return _deviceType == DeviceType::Tablet; }
 
 signals:
     void changed();
 
 private:
-    explicit AppDimensStore(QObject *parent = nullptr);
-
     AppDimens _current;
     std::optional<DeviceType> _deviceType;
 };

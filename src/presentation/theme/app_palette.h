@@ -19,6 +19,12 @@ class AppPalette
     Q_PROPERTY(QColor switchTrackOff MEMBER switchTrackOff)
     Q_PROPERTY(QColor numberFieldFill MEMBER numberFieldFill)
     Q_PROPERTY(QColor numberFieldFillDisabled MEMBER numberFieldFillDisabled)
+    Q_PROPERTY(QColor card MEMBER card)
+    Q_PROPERTY(QColor panel MEMBER panel)
+    Q_PROPERTY(QColor cardOutline MEMBER cardOutline)
+    Q_PROPERTY(QColor high MEMBER high)
+    Q_PROPERTY(QColor low MEMBER low)
+    Q_PROPERTY(QColor moneyCircle MEMBER moneyCircle)
 
 public:
     QColor accentViolet;
@@ -30,6 +36,15 @@ public:
     QColor switchTrackOff;
     QColor numberFieldFill;
     QColor numberFieldFillDisabled;
+    // Cards (board tiles, banner, rate rows) and the slightly darker panels beside them.
+    QColor card;
+    QColor panel;
+    QColor cardOutline;
+    // The buy ("High") and sell ("Low") figures.
+    QColor high;
+    QColor low;
+    // The circle a currency picture falls back to.
+    QColor moneyCircle;
 
     [[nodiscard]] static AppPalette forBrightness(bool dark)
     {
@@ -43,6 +58,12 @@ public:
         palette.switchTrackOff = QColor::fromRgba(dark ? 0xFF2B2B2B : 0xFFC3C3C3);
         palette.numberFieldFill = QColor::fromRgba(dark ? 0xFF252525 : 0xFFFFFFFF);
         palette.numberFieldFillDisabled = QColor::fromRgba(dark ? 0xFF191919 : 0xFFEBEBEB);
+        palette.card = QColor::fromRgba(dark ? 0xFF1C1C1E : 0xFFFFFFFF);
+        palette.panel = QColor::fromRgba(dark ? 0xFF141416 : 0xFFF0F0F2);
+        palette.cardOutline = QColor::fromRgba(dark ? 0xFF2B2B2B : 0xFFDEDEDE);
+        palette.high = QColor::fromRgba(0xFF4BBA5C);
+        palette.low = QColor::fromRgba(0xFFF44336);
+        palette.moneyCircle = QColor::fromRgba(0xFFFFC107);
         return palette;
     }
 

@@ -76,17 +76,12 @@ AppTheme AppThemes::build(bool dark, const QString &languageCode, const AppDimen
     return theme;
 }
 
-AppTheme AppThemes::build(bool dark, const QString &languageCode)
+AppTheme AppThemes::lightTheme(const QLocale &locale, const AppDimens &dimens)
 {
-    return build(dark, languageCode, AppDimensStore::instance()->current());
+    return build(false, locale.name(), dimens);
 }
 
-AppTheme AppThemes::lightTheme(const QLocale &locale)
+AppTheme AppThemes::darkTheme(const QLocale &locale, const AppDimens &dimens)
 {
-    return build(false, locale.name());
-}
-
-AppTheme AppThemes::darkTheme(const QLocale &locale)
-{
-    return build(true, locale.name());
+    return build(true, locale.name(), dimens);
 }

@@ -6,20 +6,19 @@
 #include <QLocale>
 #include <QString>
 
-// Builds the application's two themes. The metrics-free overloads read the current table of
-// layout metrics, so a theme built before the table is scaled carries the defaults.
+// Builds the application's two themes from a table of layout metrics.
 class AppThemes
 {
 public:
     AppThemes() = delete;
 
-    [[nodiscard]] static AppTheme lightTheme(const QLocale &locale);
-    [[nodiscard]] static AppTheme darkTheme(const QLocale &locale);
+    // The themes of the Part's names, from the given metrics (the unscaled defaults unless told).
+    [[nodiscard]] static AppTheme lightTheme(const QLocale &locale, const AppDimens &dimens = AppDimens());
+    [[nodiscard]] static AppTheme darkTheme(const QLocale &locale, const AppDimens &dimens = AppDimens());
 
-    // The seam for the application controller: one theme for a brightness, a language code
+    // One theme for a brightness, a language code
     // ("fa", "fa_IR", "en", ...) and an explicit table of metrics.
     [[nodiscard]] static AppTheme build(bool dark, const QString &languageCode, const AppDimens &dimens);
-    [[nodiscard]] static AppTheme build(bool dark, const QString &languageCode);
 
     // "yekan" for Persian, "yekanEn" for every other language.
     [[nodiscard]] static QString fontFamily(const QString &languageCode);

@@ -3,30 +3,25 @@
 #include "app_dimens_store.h"
 #include "app_themes.h"
 
+#include "utils/qml_instance.h"
+
 #include <QJSEngine>
 
-ThemeHolder::ThemeHolder(QObject *parent)
+ThemeHolder::ThemeHolder(AppDimensStore *dimens, QObject *parent)
     : QObject(parent)
-    , _current(AppThemes::build(false, QStringLiteral("en")))
+    , _dimens(dimens)
+    , _current(AppThemes::build(false, QStringLiteral("en"), dimens->current()))
 {
     // A theme is a value built from the metrics of its moment. The first one is built before the
     // window is measured, so its text styles would keep the unscaled sizes while every control is
     // scaled; build the installed theme again whenever the metrics change.
-    connect(AppDimensStore::instance(), &AppDimensStore::changed, this,
+    connect(_dimens, &AppDimensStore::changed, this,
             &ThemeHolder::rebuildForScaledMetrics);
-}
-
-ThemeHolder *ThemeHolder::instance()
-{
-    static ThemeHolder holder;
-    return &holder;
 }
 
 ThemeHolder *ThemeHolder::create(QQmlEngine *, QJSEngine *)
 {
-    ThemeHolder *holder = instance();
-    QJSEngine::setObjectOwnership(holder, QJSEngine::CppOwnership);
-    return holder;
+    return QmlInstance<ThemeHolder>::forEngine();
 }
 
 void ThemeHolder::setCurrent(const AppTheme &theme)
@@ -44,12 +39,12 @@ void ThemeHolder::apply(bool dark, const QString &languageCode)
 
 AppTheme ThemeHolder::build(bool dark, const QString &languageCode) const
 {
-    return AppThemes::build(dark, languageCode);
+    return AppThemes::build(dark, languageCode, _dimens->current());
 }
 
 void ThemeHolder::rebuildForScaledMetrics()
 {
-    setCurrent(AppThemes::build(_current.dark, _current.languageCode));
+    setCurrent(build(_current.dark, _current.languageCode));
 }
 
 QString ThemeHolder::latinFamily() const

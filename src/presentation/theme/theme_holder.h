@@ -5,19 +5,21 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class AppDimensStore;
 class QJSEngine;
 class QQmlEngine;
 
-// The one theme installed in the program, which every view reads as the QML singleton `Theme`.
-// The root view sets `current` from the application controller; every binding to it follows at
-// once, so switching the theme recolours all pages together.
+// The one builder of the program's theme, which every view reads as the QML singleton `Theme`.
+// It builds the theme from the brightness, the language and the layout metrics, and builds it
+// again whenever one of them changes; every binding to it follows at once, so switching the theme
+// recolours all pages together. The application controller feeds it brightness and language.
 class ThemeHolder : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Theme)
     QML_SINGLETON
 
-    Q_PROPERTY(AppTheme current READ current WRITE setCurrent NOTIFY currentChanged)
+    Q_PROPERTY(AppTheme current READ current NOTIFY currentChanged)
     // Shortcuts into `current`, for shorter bindings.
     Q_PROPERTY(bool dark READ dark NOTIFY currentChanged)
     Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY currentChanged)
@@ -31,14 +33,13 @@ class ThemeHolder : public QObject
     Q_PROPERTY(QString iconFamily READ iconFamily CONSTANT)
 
 public:
-    // The holder of the process; QML engines share it.
-    [[nodiscard]] static ThemeHolder *instance();
+    // `dimens` must outlive the holder.
+    explicit ThemeHolder(AppDimensStore *dimens, QObject *parent = nullptr);
     static ThemeHolder *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
     [[nodiscard]] AppTheme current() const { return _current; }
-    void setCurrent(const AppTheme &theme);
 
-    // Builds and installs a theme from the current layout metrics.
+    // Builds and installs the theme for a brightness and a language code.
     Q_INVOKABLE void apply(bool dark, const QString &languageCode);
     // A theme built from the current layout metrics, without installing it.
     Q_INVOKABLE AppTheme build(bool dark, const QString &languageCode) const;
@@ -57,8 +58,9 @@ signals:
     void currentChanged();
 
 private:
-    explicit ThemeHolder(QObject *parent = nullptr);
+    void setCurrent(const AppTheme &theme);
     void rebuildForScaledMetrics();
 
+    AppDimensStore *_dimens;
     AppTheme _current;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "utils/qml_instance.h"
 #include "utils/sheet_share_service.h"
 #include "utils/utils.h"
 
@@ -18,10 +19,11 @@ struct ShareSheetServiceForeign
 public:
     static SheetShareService *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (auto *sheet = qobject_cast<SheetShareService *>(Utils::shareService())) {
+        Utils *utils = QmlInstance<Utils>::forEngine();
+        if (auto *sheet = utils ? qobject_cast<SheetShareService *>(utils->shareService()) : nullptr) {
             QJSEngine::setObjectOwnership(sheet, QJSEngine::CppOwnership);
             return sheet;
         }
-        return new SheetShareService(engine);
+        return new SheetShareService({}, engine);
     }
 };

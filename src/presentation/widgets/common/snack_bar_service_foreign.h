@@ -1,5 +1,6 @@
 #pragma once
 
+#include "utils/qml_instance.h"
 #include "utils/snack_bar_service.h"
 #include "utils/utils.h"
 
@@ -17,8 +18,10 @@ struct SnackBarServiceForeign
 public:
     static SnackBarService *create(QQmlEngine *, QJSEngine *)
     {
-        SnackBarService *service = Utils::snackBarService();
-        QJSEngine::setObjectOwnership(service, QJSEngine::CppOwnership);
+        Utils *utils = QmlInstance<Utils>::forEngine();
+        SnackBarService *service = utils ? utils->snackBarService() : nullptr;
+        if (service)
+            QJSEngine::setObjectOwnership(service, QJSEngine::CppOwnership);
         return service;
     }
 };

@@ -3,9 +3,15 @@
 #include "utils/package_info.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-// `Utils` for the views: notification, sharing, opening an address and the package information.
+class Utils;
+class QJSEngine;
+class QQmlEngine;
+
+// `Utils` for the views: notification, sharing, opening an address and the package information,
+// all through the instance that start-up owns.
 class UtilsBridge : public QObject
 {
     Q_OBJECT
@@ -16,7 +22,8 @@ class UtilsBridge : public QObject
     Q_PROPERTY(PackageInfo packageInfo READ packageInfo NOTIFY packageInfoChanged)
 
 public:
-    explicit UtilsBridge(QObject *parent = nullptr);
+    explicit UtilsBridge(Utils *utils, QObject *parent = nullptr);
+    static UtilsBridge *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
     Q_INVOKABLE void showSnackBar(const QString &message);
     Q_INVOKABLE void shareContent(const QString &text);
@@ -28,4 +35,7 @@ public:
 
 signals:
     void packageInfoChanged();
+
+private:
+    QPointer<Utils> _utils;
 };

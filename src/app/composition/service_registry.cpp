@@ -1,4 +1,4 @@
-#include "core/registry/service_registry.h"
+#include "app/composition/service_registry.h"
 
 #include "core/network/api_service.h"
 #include "core/network/http_client.h"
@@ -15,7 +15,6 @@
 #include "domain/usecase/fetch_swift_use_case.h"
 #include "domain/usecase/fetch_time_series_use_case.h"
 #include "domain/usecase/fetch_vat_use_case.h"
-#include "presentation/controllers/kelvo_app_controller.h"
 
 #include <QNetworkAccessManager>
 #include <QSettings>
@@ -45,6 +44,9 @@ ServiceRegistry::ServiceRegistry(const AppSettings &settings, const Options &opt
     _fetchBin = std::make_unique<FetchBinUseCase>(repository);
     _fetchSwift = std::make_unique<FetchSwiftUseCase>(repository);
     _fetchIban = std::make_unique<FetchIbanUseCase>(repository);
+    _useCases.reset(new UseCases{*_fetchTimeSeries, *_fetchVat, *_fetchPrefLang, *_fetchGroupIdCurrencies,
+                                 *_fetchCurrenciesBoard, *_fetchLetter, *_fetchCurrencies, *_fetchBin,
+                                 *_fetchSwift, *_fetchIban});
 }
 
 ServiceRegistry::~ServiceRegistry() = default;
@@ -57,18 +59,6 @@ FinanceApiRemoteDataSource *ServiceRegistry::remoteDataSource() const
 FinanceApiRepository *ServiceRegistry::repository() const
 {
     return _repository.get();
-}
-
-KelvoAppController *ServiceRegistry::createAppController(QObject *parent) const
-{
-    return new KelvoAppController(_preferences.get(), _fetchPrefLang.get(), parent);
-}
-
-KelvoAppController *ServiceRegistry::appController()
-{
-    if (!_appController)
-        _appController.reset(createAppController());
-    return _appController.get();
 }
 
 std::unique_ptr<ServiceRegistry> configureDependencies(const AppSettings &settings, QObject *parent,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/app_settings.h"
+#include "domain/usecase/use_cases.h"
 
 #include <QObject>
 #include <QString>
@@ -23,14 +24,13 @@ class FinanceApiRemoteDataSourceImpl;
 class FinanceApiRepository;
 class FinanceApiRepositoryImpl;
 class HttpClient;
-class KelvoAppController;
 class QNetworkAccessManager;
 class QSettings;
 
 // The composition root: every long-lived service of the program, built once and owned here.
 // One preferences store, one network manager, one HTTP client, one API client, one data
-// source, one repository (so one cache), one instance of each use case. Controllers receive
-// what they need from here; nothing looks services up by itself.
+// source, one repository (so one cache), one instance of each use case. It knows no screen:
+// controllers are made by the route bindings from the use cases handed out here.
 class ServiceRegistry : public QObject
 {
     Q_OBJECT
@@ -50,22 +50,9 @@ public:
     [[nodiscard]] FinanceApiRemoteDataSource *remoteDataSource() const;
     [[nodiscard]] FinanceApiRepository *repository() const;
 
-    [[nodiscard]] FetchTimeSeriesUseCase *fetchTimeSeriesUseCase() const { return _fetchTimeSeries.get(); }
-    [[nodiscard]] FetchVatUseCase *fetchVatUseCase() const { return _fetchVat.get(); }
-    [[nodiscard]] FetchPrefLangUseCase *fetchPrefLangUseCase() const { return _fetchPrefLang.get(); }
-    [[nodiscard]] FetchGroupIdCurrenciesUseCase *fetchGroupIdCurrenciesUseCase() const { return _fetchGroupIdCurrencies.get(); }
-    [[nodiscard]] FetchCurrenciesBoardUseCase *fetchCurrenciesBoardUseCase() const { return _fetchCurrenciesBoard.get(); }
-    [[nodiscard]] FetchLetterUseCase *fetchLetterUseCase() const { return _fetchLetter.get(); }
-    [[nodiscard]] FetchCurrenciesUseCase *fetchCurrenciesUseCase() const { return _fetchCurrencies.get(); }
-    [[nodiscard]] FetchBinUseCase *fetchBinUseCase() const { return _fetchBin.get(); }
-    [[nodiscard]] FetchSwiftUseCase *fetchSwiftUseCase() const { return _fetchSwift.get(); }
-    [[nodiscard]] FetchIbanUseCase *fetchIbanUseCase() const { return _fetchIban.get(); }
 
-    // The factory: a new controller on every call, owned by `parent`.
-    [[nodiscard]] KelvoAppController *createAppController(QObject *parent = nullptr) const;
-    // The one controller the program runs with: made by the factory on the first call and owned
-    // here, so it outlives every view that observes it.
-    [[nodiscard]] KelvoAppController *appController();
+    // One instance of each use case, for the bindings and the application controller.
+    [[nodiscard]] const UseCases &useCases() const { return *_useCases; }
 
 private:
     friend std::unique_ptr<ServiceRegistry> configureDependencies(const AppSettings &, QObject *,
@@ -90,7 +77,7 @@ private:
     std::unique_ptr<FetchBinUseCase> _fetchBin;
     std::unique_ptr<FetchSwiftUseCase> _fetchSwift;
     std::unique_ptr<FetchIbanUseCase> _fetchIban;
-    std::unique_ptr<KelvoAppController> _appController;
+    std::unique_ptr<UseCases> _useCases;
 };
 
 // Builds the registry once at start-up. The API client takes the Finance API's address and

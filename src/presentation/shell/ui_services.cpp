@@ -1,0 +1,17 @@
+#include "ui_services.h"
+
+#include "utils/qml_instance.h"
+
+UiServices::UiServices()
+{
+    QmlInstance<AppDimensStore>::install(&_dimens);
+    QmlInstance<ThemeHolder>::install(&_theme);
+    QmlInstance<Utils>::install(&_utils);
+}
+
+UiServices::~UiServices()
+{
+    QmlInstance<Utils>::install(nullptr);
+    QmlInstance<ThemeHolder>::install(nullptr);
+    QmlInstance<AppDimensStore>::install(nullptr);
+}
