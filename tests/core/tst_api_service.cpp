@@ -9,9 +9,11 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -280,6 +282,62 @@ private slots:
         } else {
             QCOMPARE(result.value().toString(), QStringLiteral("hello"));
         }
+    }
+
+    void aLargeAnswerIsDecodedOffTheUiThread()
+    {
+        // About 10 MB of board-like rows inside an object, so decoding, the key copy and the
+        // log text each walk all of it.
+        QByteArray body = "{\"Rows\":[";
+        for (int i = 0; body.size() < 10 * 1024 * 1024; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            body += "{\"Title\":\"Currency " + n + "\",\"Symbol\":\"SYM\",\"Price\":1234567.891,\"BuyPrice\":1234000,"
+                    "\"SellPrice\":1235000,\"IsRegister\":true,\"Order\":" + n + "},";
+        }
+        body.chop(1);
+        body += "]}";
+        // The server sends from a thread of its own: only the client's work counts here.
+        QThread serverThread;
+        serverThread.start();
+        auto *server = new TestHttpServer;
+        server->moveToThread(&serverThread);
+        QUrl base;
+        QMetaObject::invokeMethod(
+            server,
+            [server, &base, &body] {
+                if (server->listen())
+                    base = server->baseUrl();
+                server->respondWith(TestHttpServer::Response::json(200, body));
+            },
+            Qt::BlockingQueuedConnection);
+        const auto stopServer = qScopeGuard([&] {
+            QMetaObject::invokeMethod(server, [server] { delete server; }, Qt::BlockingQueuedConnection);
+            serverThread.quit();
+            serverThread.wait();
+        });
+        QVERIFY(!base.isEmpty());
+
+        // The longest time the UI thread's event loop went without running a 5 ms timer.
+        QElapsedTimer sinceTick;
+        qint64 longestStall = 0;
+        QTimer ticker;
+        ticker.setInterval(5);
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            longestStall = std::max(longestStall, sinceTick.restart());
+        });
+        auto future = service(base, {2s, 10s})->request(base.toString() + QStringLiteral("/r"));
+        sinceTick.start();
+        ticker.start();
+        const auto result = await(future, 60000);
+        ticker.stop();
+        longestStall = std::max(longestStall, sinceTick.elapsed());
+
+        QVERIFY(result.isSuccess());
+        QCOMPARE(result.value().toObject().value(u"rows").toArray().last().toObject().value(u"title").toString().left(9),
+                 QStringLiteral("Currency "));
+        qInfo("longest UI-thread stall while a %lld-byte answer was decoded: %lld ms", qint64(body.size()), longestStall);
+        // Reading the bytes off the socket still happens here; parsing them must not.
+        QVERIFY2(longestStall < 250, qPrintable(QStringLiteral("%1 ms").arg(longestStall)));
     }
 
     void keysAreReadInAnyCase()

@@ -6,6 +6,7 @@
 
 #include <QPromise>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
 
@@ -50,20 +51,27 @@ public:
 private:
     void answered(const HttpResponse &response)
     {
+        // The log text of a large answer is as long as the answer: written out on a worker.
+        Async::whenReady(QtConcurrent::run([body = response.body] { return responseText(body); }), this,
+                         [this, response](const QString &text) { logged(response, text); });
+    }
+
+    void logged(const HttpResponse &response, const QString &text)
+    {
         const QString url = _url.toString();
-        Async::whenReady(
-            LogService::logApi(url, QStringLiteral("GET"), responseText(response.body), response.statusCode), this,
-            [this, response, url] {
-                if (!response.body.isNull()) {
-                    finish(ApiResult<JsonValue>::success(response.body));
-                    return;
-                }
-                ErrorResponse empty;
-                empty.statusCode = response.statusCode;
-                empty.path = url;
-                empty.error = ApiError{response.statusCode, QStringLiteral("Empty response from server"), std::nullopt};
-                finish(ApiResult<JsonValue>::failure(empty));
-            });
+        Async::whenReady(LogService::logApi(url, QStringLiteral("GET"), text, response.statusCode), this,
+                         [this, response, url] {
+                             if (!response.body.isNull()) {
+                                 finish(ApiResult<JsonValue>::success(response.body));
+                                 return;
+                             }
+                             ErrorResponse empty;
+                             empty.statusCode = response.statusCode;
+                             empty.path = url;
+                             empty.error = ApiError{response.statusCode, QStringLiteral("Empty response from server"),
+                                                    std::nullopt};
+                             finish(ApiResult<JsonValue>::failure(empty));
+                         });
     }
 
     void failed(int index, const HttpClientError &error)
@@ -71,7 +79,11 @@ private:
         const QString message = QStringLiteral("API ERROR [Attempt %1]").arg(index + 1);
         Async::whenReady(LogService::logError(message, error.toString()), this, [this, index, error] {
             if (!isRetried(error.kind) || index + 1 >= ApiService::maxAttempts) {
-                finish(ApiResult<JsonValue>::failure(ErrorResponse::fromHttpClientError(error)));
+                // An error body may be a large text that is tried as JSON: read on a worker too.
+                Async::whenReady(QtConcurrent::run([error] { return ErrorResponse::fromHttpClientError(error); }), this,
+                                 [this](const ErrorResponse &response) {
+                                     finish(ApiResult<JsonValue>::failure(response));
+                                 });
                 return;
             }
             // Precise: from 2 s on, Qt's default coarse timer may fire up to 5 % early.

@@ -1,5 +1,6 @@
 #include "core/network/http_client.h"
 
+#include "core/async/future_then.h"
 #include "core/network/network_error_kinds.h"
 
 #include <QMimeType>
@@ -7,7 +8,9 @@
 #include <QNetworkReply>
 #include <QPromise>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -107,45 +110,76 @@ QFuture<HttpOutcome> HttpClient::get(const QUrl &url)
     });
     connectTimer->start();
 
-    connect(reply, &QNetworkReply::finished, reply, [auth = _auth, errors = _errors, reply, url, promise, abortedAs] {
+    // The body is taken as it arrives, straight into one buffer sized from Content-Length, so no
+    // single step on this thread copies all of a large answer.
+    auto received = std::make_shared<QByteArray>();
+    const auto take = [reply, received] {
+        const qint64 available = reply->bytesAvailable();
+        if (available <= 0)
+            return;
+        if (received->isEmpty()) {
+            const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            if (announced > 0 && announced <= maxBodyBytes)
+                received->reserve(announced);
+        }
+        const qsizetype at = received->size();
+        received->resize(at + available);
+        received->resize(at + std::max<qint64>(0, reply->read(received->data() + at, available)));
+    };
+    connect(reply, &QNetworkReply::readyRead, reply, take);
+
+    connect(reply, &QNetworkReply::finished, reply, [this, reply, url, promise, abortedAs, received, take] {
         reply->deleteLater();
         const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const std::optional<int> status = statusAttribute.isValid() ? std::optional<int>(statusAttribute.toInt())
                                                                     : std::nullopt;
         const QByteArray contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+        const auto settle = [errors = _errors, promise](HttpOutcome outcome) {
+            if (auto *error = std::get_if<HttpClientError>(&outcome))
+                errors.onError(*error);
+            promise->addResult(std::move(outcome));
+            promise->finish();
+        };
 
-        HttpClientError error{HttpErrorKind::Unknown, url, {}, std::nullopt, std::nullopt};
+        HttpClientError error{HttpErrorKind::Unknown, url, {}, status, std::nullopt};
         if (*abortedAs) {
             error.kind = (*abortedAs)->first;
             error.clientMessage = (*abortedAs)->second;
-            error.statusCode = status;
         } else if (status && !isSuccessStatus(*status)) {
             error.kind = HttpErrorKind::BadResponse;
-            error.statusCode = status;
             error.clientMessage = QStringLiteral("The server answered with status %1").arg(*status);
-            const QByteArray bytes = reply->readAll();
-            if (!bytes.isEmpty())
-                error.body = decodeBody(bytes, contentType, nullptr);
-        } else if (reply->error() != QNetworkReply::NoError) {
-            error.kind = kindOfNetworkError(reply->error());
-            error.statusCode = status;
-            error.clientMessage = reply->errorString();
-        } else {
-            QString malformed;
-            HttpResponse response{url, status.value_or(0), decodeBody(reply->readAll(), contentType, &malformed)};
-            if (malformed.isEmpty()) {
-                auth.onResponse(response);
-                promise->addResult(HttpOutcome(std::move(response)));
-                promise->finish();
+            take();
+            if (!received->isEmpty()) {
+                Async::whenReady(QtConcurrent::run([error, bytes = std::move(*received), contentType]() mutable {
+                                     error.body = decodeBody(bytes, contentType, nullptr);
+                                     return HttpOutcome(std::move(error));
+                                 }),
+                                 this, settle);
                 return;
             }
-            error.kind = HttpErrorKind::BadResponse;
-            error.statusCode = status;
-            error.clientMessage = QStringLiteral("The server's answer is not valid JSON (%1)").arg(malformed);
+        } else if (reply->error() != QNetworkReply::NoError) {
+            error.kind = kindOfNetworkError(reply->error());
+            error.clientMessage = reply->errorString();
+        } else {
+            // Decoding and the key copy walk the whole answer (tens of megabytes at worst): on a
+            // worker, so the window stays responsive meanwhile.
+            take();
+            Async::whenReady(QtConcurrent::run([auth = _auth, url, status, bytes = std::move(*received), contentType] {
+                                 QString malformed;
+                                 HttpResponse response{url, status.value_or(0), decodeBody(bytes, contentType, &malformed)};
+                                 if (!malformed.isEmpty()) {
+                                     return HttpOutcome(HttpClientError{
+                                         HttpErrorKind::BadResponse, url,
+                                         QStringLiteral("The server's answer is not valid JSON (%1)").arg(malformed),
+                                         status, std::nullopt});
+                                 }
+                                 auth.onResponse(response);
+                                 return HttpOutcome(std::move(response));
+                             }),
+                             this, settle);
+            return;
         }
-        errors.onError(error);
-        promise->addResult(HttpOutcome(std::move(error)));
-        promise->finish();
+        settle(std::move(error));
     });
     return future;
 }

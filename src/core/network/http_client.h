@@ -17,7 +17,8 @@ class QNetworkAccessManager;
 using HttpOutcome = std::variant<HttpResponse, HttpClientError>;
 
 // One GET exchange at a time over the program's single QNetworkAccessManager: runs the
-// interceptors, enforces the time-outs, decodes the body and classifies every failure.
+// interceptors, enforces the time-outs, decodes the body (on a worker thread) and classifies
+// every failure.
 class HttpClient : public QObject
 {
     Q_OBJECT
