@@ -2,6 +2,7 @@
 #include "core/network/api_service.h"
 #include "core/network/http_client.h"
 #include "core/network/network_module.h"
+#include "support/await.h"
 #include "support/test_http_server.h"
 #include "utils/log_service.h"
 
@@ -10,6 +11,8 @@
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -160,6 +163,50 @@ private slots:
         QCOMPARE(server.requests().size(), 3);
         QVERIFY(clock.elapsed() < 5000);
         QVERIFY(newLogText().contains(QStringLiteral("HttpClientError [receiveTimeout]")));
+    }
+
+    void aTricklingServerMeetsTheOverallDeadline()
+    {
+        // Answers with a large Content-Length, then one byte every 100 ms, which keeps the 300 ms
+        // silence limit from ever striking; each connection gives up by itself after 6 s.
+        QTcpServer trickler;
+        QVERIFY(trickler.listen(QHostAddress::LocalHost));
+        int requests = 0;
+        connect(&trickler, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket *socket = trickler.nextPendingConnection()) {
+                socket->setParent(&trickler);
+                connect(socket, &QTcpSocket::readyRead, socket, [&requests, socket] {
+                    if (!socket->readAll().contains("\r\n\r\n") || socket->property("answering").toBool())
+                        return;
+                    ++requests;
+                    socket->setProperty("answering", true);
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n[");
+                    auto *drip = new QTimer(socket);
+                    connect(drip, &QTimer::timeout, socket, [socket, drip, sent = 0]() mutable {
+                        if (++sent > 60) {
+                            drip->stop();
+                            socket->disconnectFromHost();
+                            return;
+                        }
+                        socket->write("1");
+                    });
+                    drip->start(100);
+                });
+            }
+        });
+        const QUrl base(QStringLiteral("http://127.0.0.1:%1").arg(trickler.serverPort()));
+
+        QElapsedTimer clock;
+        clock.start();
+        HttpClient::Timeouts timeouts{2s, 300ms};
+        timeouts.total = 1s;
+        const auto result = TestSupport::tryAwait(service(base, timeouts)->request(base.toString() + QStringLiteral("/r")), 10s);
+        QVERIFY2(result, "the request was still running after 10 s");
+        QVERIFY(result->isFailure());
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(requests, ApiService::maxAttempts);
+        const QString log = newLogText();
+        QCOMPARE(log.count(QStringLiteral("HttpClientError [receiveTimeout]: The answer did not complete within 1 s")), 3);
     }
 
     void aSelfSignedCertificateFailsOnceAsBadCertificate()

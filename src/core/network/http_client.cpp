@@ -76,9 +76,13 @@ QFuture<HttpOutcome> HttpClient::get(const QUrl &url)
     auto *receiveTimer = new QTimer(reply);
     receiveTimer->setSingleShot(true);
     receiveTimer->setInterval(_timeouts.receive);
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    deadline->setInterval(_timeouts.total);
 
     const auto connectSeconds = std::chrono::duration<double>(_timeouts.connect).count();
     const auto receiveSeconds = std::chrono::duration<double>(_timeouts.receive).count();
+    const auto totalSeconds = std::chrono::duration<double>(_timeouts.total).count();
     connect(connectTimer, &QTimer::timeout, reply, [reply, abortedAs, connectSeconds] {
         *abortedAs = {HttpErrorKind::ConnectionTimeout,
                       QStringLiteral("Connection timed out after %1 s").arg(connectSeconds)};
@@ -87,6 +91,12 @@ QFuture<HttpOutcome> HttpClient::get(const QUrl &url)
     connect(receiveTimer, &QTimer::timeout, reply, [reply, abortedAs, receiveSeconds] {
         *abortedAs = {HttpErrorKind::ReceiveTimeout,
                       QStringLiteral("No answer received for %1 s").arg(receiveSeconds)};
+        reply->abort();
+    });
+    // A time-out like the others, so the retry policy applies to it.
+    connect(deadline, &QTimer::timeout, reply, [reply, abortedAs, totalSeconds] {
+        *abortedAs = {HttpErrorKind::ReceiveTimeout,
+                      QStringLiteral("The answer did not complete within %1 s").arg(totalSeconds)};
         reply->abort();
     });
     connect(reply, &QNetworkReply::socketStartedConnecting, connectTimer, [connectTimer] { connectTimer->start(); });
@@ -109,6 +119,7 @@ QFuture<HttpOutcome> HttpClient::get(const QUrl &url)
             receiveTimer->start();
     });
     connectTimer->start();
+    deadline->start();
 
     // The body is taken as it arrives, straight into one buffer sized from Content-Length, so no
     // single step on this thread copies all of a large answer.

@@ -29,6 +29,9 @@ public:
         std::chrono::milliseconds connect{60000};
         // Longest silence while waiting for or reading the answer.
         std::chrono::milliseconds receive{60000};
+        // Longest whole attempt, however steadily the bytes trickle in (each byte restarts the
+        // silence limit). The largest answer taken, 64 MB, needs about 2 minutes at 4 Mbit/s.
+        std::chrono::milliseconds total{std::chrono::minutes(3)};
     };
     // Answers larger than this are refused rather than held in memory.
     static constexpr qint64 maxBodyBytes = 64LL * 1024 * 1024;
