@@ -15,16 +15,49 @@
 #include <QTcpSocket>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
+
+#include <cstdio>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
 namespace {
 
 const QString token = QStringLiteral("test-token.abc.def");
+
+// Collects what the process writes to its standard error while it lives.
+class StderrCapture
+{
+public:
+    StderrCapture()
+    {
+        std::fflush(stderr);
+        _saved = ::dup(STDERR_FILENO);
+        if (_file.open())
+            ::dup2(_file.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture()
+    {
+        std::fflush(stderr);
+        ::dup2(_saved, STDERR_FILENO);
+        ::close(_saved);
+    }
+    QByteArray text()
+    {
+        std::fflush(stderr);
+        QFile file(_file.fileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryFile _file;
+    int _saved = -1;
+};
 
 } // namespace
 
@@ -400,6 +433,37 @@ private slots:
         QCOMPARE(body.value(u"nested").toObject().value(u"title").toString(), QStringLiteral("inner"));
         QCOMPARE(body.value(u"rows").toArray().first().toObject().value(u"title").toString(), QStringLiteral("row"));
         QVERIFY(newLogText().contains(QStringLiteral("Response: {\"Title\":\"top\"")));
+    }
+
+    void aPasswordInTheAddressIsNeverPrintedOrLogged_data()
+    {
+        QTest::addColumn<int>("status"); // 0: nobody listens
+        QTest::newRow("answered") << 200;
+        QTest::newRow("failed answer") << 404;
+        QTest::newRow("refused connection") << 0;
+    }
+    void aPasswordInTheAddressIsNeverPrintedOrLogged()
+    {
+        QFETCH(int, status);
+        TestHttpServer server;
+        quint16 port = TestHttpServer::freePort();
+        if (status != 0) {
+            QVERIFY(server.listen());
+            server.respondWith(TestHttpServer::Response::json(status, R"({"a":1})"));
+            port = server.port();
+        }
+        const QUrl base(QStringLiteral("http://kelvo-user:s3cret@127.0.0.1:%1").arg(port));
+        StderrCapture console;
+        const auto result = await(service(base)->request(base.toString() + QStringLiteral("/r")));
+        const QByteArray printed = console.text();
+        const QString log = newLogText();
+
+        QVERIFY2(printed.contains("--> GET http://127.0.0.1:"), printed.constData());
+        QVERIFY(!log.isEmpty());
+        for (const QString &text : {QString::fromLocal8Bit(printed), log, result.isFailure() ? result.error().path.value_or(QString()) : QString()}) {
+            QVERIFY2(!text.contains(QStringLiteral("s3cret")), qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("kelvo-user")), qPrintable(text));
+        }
     }
 
     void unsafeConfigurationsSendNothing_data()

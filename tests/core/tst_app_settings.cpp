@@ -86,6 +86,10 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"kelvo", "--nope"};
         QTest::newRow("missing config file") << QStringList{"kelvo", "--config", "/nonexistent/kelvo.conf"};
         QTest::newRow("address without host") << QStringList{"kelvo", "--api-base-url", "https://"};
+        QTest::newRow("address with a password and no host")
+            << QStringList{"kelvo", "--api-base-url", "https://kelvo-user:s3cret@"};
+        QTest::newRow("address with a password and a bad host")
+            << QStringList{"kelvo", "--api-base-url", "https://kelvo-user:s3cret@finance example.test/"};
     }
     void badInputIsRefusedClearly()
     {
@@ -94,6 +98,9 @@ private slots:
         QVERIFY(!result.settings);
         QCOMPARE(result.exitCode, 2);
         QVERIFY(!result.output.isEmpty());
+        // The message names the address, but never its user name and password.
+        QVERIFY2(!result.output.contains(QStringLiteral("s3cret")), qPrintable(result.output));
+        QVERIFY2(!result.output.contains(QStringLiteral("kelvo-user")), qPrintable(result.output));
     }
 };
 

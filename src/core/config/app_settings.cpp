@@ -95,7 +95,7 @@ AppSettings::ParseResult AppSettings::parse(const QStringList &arguments, const 
     settings.websiteName = values[3];
     settings.contactEmail = values[4];
     if (!values[0].isEmpty() && (!settings.apiBaseUrl.isValid() || settings.apiBaseUrl.host().isEmpty())) {
-        result.output = QStringLiteral("Invalid Finance API address: %1").arg(values[0]);
+        result.output = QStringLiteral("Invalid Finance API address: %1").arg(ApiConfig::scrubUserInfo(values[0]));
         result.exitCode = 2;
         return result;
     }

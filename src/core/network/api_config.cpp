@@ -1,6 +1,7 @@
 #include "core/network/api_config.h"
 
 #include <QHostAddress>
+#include <QRegularExpression>
 
 QString ApiConfig::endpoint(const QString &path) const
 {
@@ -15,7 +16,7 @@ QString ApiConfig::refusalReason(const QUrl &requestUrl) const
     if (baseUrl.isEmpty() || !baseUrl.isValid())
         return QStringLiteral("The Finance API address is not configured (set KELVO_API_BASE_URL or --api-base-url)");
     if (!requestUrl.isValid() || requestUrl.host().isEmpty())
-        return QStringLiteral("Invalid request address: %1").arg(requestUrl.toString());
+        return QStringLiteral("Invalid request address: %1").arg(scrubUserInfo(requestUrl.toString()));
     const QString scheme = requestUrl.scheme().toLower();
     if (scheme == u"https")
         return {};
@@ -31,4 +32,16 @@ bool ApiConfig::isLoopbackHost(const QString &host)
         return true;
     const QHostAddress address(host);
     return !address.isNull() && address.isLoopback();
+}
+
+QUrl ApiConfig::withoutUserInfo(const QUrl &url)
+{
+    return url.adjusted(QUrl::RemoveUserInfo);
+}
+
+QString ApiConfig::scrubUserInfo(QString text)
+{
+    // "//" then anything up to an "@" that stays within the authority.
+    static const QRegularExpression userInfo(QStringLiteral(R"(//[^/?#\s]*@)"));
+    return text.replace(userInfo, QStringLiteral("//"));
 }

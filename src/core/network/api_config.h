@@ -18,4 +18,10 @@ struct ApiConfig
     [[nodiscard]] QString refusalReason(const QUrl &requestUrl) const;
 
     [[nodiscard]] static bool isLoopbackHost(const QString &host);
+
+    // What may be printed or logged of an address: everything but its user name and password.
+    [[nodiscard]] static QUrl withoutUserInfo(const QUrl &url);
+    // The same for addresses inside a text, such as a toolkit's error message or an address that
+    // did not parse.
+    [[nodiscard]] static QString scrubUserInfo(QString text);
 };

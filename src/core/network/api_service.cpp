@@ -34,7 +34,7 @@ public:
     {
         // A configuration that may not be used is not a network failure: nothing is sent.
         Async::whenReady(LogService::logError(QStringLiteral("UNKNOWN ERROR"), reason), this, [this, reason] {
-            finish(ApiResult<JsonValue>::failure(ErrorResponse::withMessage(reason, _url.toString())));
+            finish(ApiResult<JsonValue>::failure(ErrorResponse::withMessage(reason, printableUrl())));
         });
     }
 
@@ -58,7 +58,7 @@ private:
 
     void logged(const HttpResponse &response, const QString &text)
     {
-        const QString url = _url.toString();
+        const QString url = printableUrl();
         Async::whenReady(LogService::logApi(url, QStringLiteral("GET"), text, response.statusCode), this,
                          [this, response, url] {
                              if (!response.body.isNull()) {
@@ -90,6 +90,9 @@ private:
             QTimer::singleShot(_pause(index), Qt::PreciseTimer, this, [this, index] { attempt(index + 1); });
         });
     }
+
+    // The address as logged and reported: a user name and password in it stay private.
+    QString printableUrl() const { return ApiConfig::withoutUserInfo(_url).toString(); }
 
     void finish(const ApiResult<JsonValue> &result)
     {

@@ -2,6 +2,7 @@
 
 #include "core/json/json_decode_error.h"
 #include "core/json/json_read.h"
+#include "core/network/api_config.h"
 #include "core/network/http_client_error.h"
 
 namespace {
@@ -28,7 +29,7 @@ ErrorResponse fallback(const HttpClientError &error, std::optional<QString> mess
 {
     ErrorResponse response;
     response.statusCode = toOptional(error.statusCode);
-    response.path = error.requestUrl.toString();
+    response.path = ApiConfig::withoutUserInfo(error.requestUrl).toString();
     response.error = ApiError{toOptional(error.statusCode), std::move(message), std::move(errorText)};
     return response;
 }

@@ -1,6 +1,7 @@
 #include "core/network/http_client.h"
 
 #include "core/async/future_then.h"
+#include "core/network/api_config.h"
 #include "core/network/network_error_kinds.h"
 
 #include <QMimeType>
@@ -170,7 +171,8 @@ QFuture<HttpOutcome> HttpClient::get(const QUrl &url)
             }
         } else if (reply->error() != QNetworkReply::NoError) {
             error.kind = kindOfNetworkError(reply->error());
-            error.clientMessage = reply->errorString();
+            // Some of the toolkit's messages quote the address, user name and password included.
+            error.clientMessage = ApiConfig::scrubUserInfo(reply->errorString());
         } else {
             // Decoding and the key copy walk the whole answer (tens of megabytes at worst): on a
             // worker, so the window stays responsive meanwhile.

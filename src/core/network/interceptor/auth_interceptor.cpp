@@ -1,6 +1,7 @@
 #include "core/network/interceptor/auth_interceptor.h"
 
 #include "core/json/case_insensitive_copy.h"
+#include "core/network/api_config.h"
 
 #include <cstdio>
 
@@ -9,7 +10,7 @@ void AuthInterceptor::onRequest(QNetworkRequest &request, const QByteArray &meth
     request.setRawHeader("Authorization", "Bearer " + _accessToken.toUtf8());
     request.setRawHeader("Content-Type", "application/json");
     std::fprintf(stderr, "--> %s %s\n", method.constData(),
-                 request.url().toString(QUrl::FullyEncoded).toUtf8().constData());
+                 ApiConfig::withoutUserInfo(request.url()).toString(QUrl::FullyEncoded).toUtf8().constData());
     std::fflush(stderr);
 }
 
