@@ -13,6 +13,21 @@ Item {
         SnackBar { anchors.fill: parent }
     }
 
+    Rectangle {
+        id: page
+        anchors.fill: parent
+        color: "steelblue"
+    }
+
+    Component {
+        id: blurringOverlayComponent
+        SnackBar {
+            anchors.fill: parent
+            canBlur: true
+            blurSource: page
+        }
+    }
+
     TestCase {
         name: "SnackBar"
         when: windowShown
@@ -52,6 +67,17 @@ Item {
             tryVerify(() => overlay.card.visible);
             verify(message(overlay).LayoutMirroring.enabled);
             verify(message(overlay).text.startsWith("\u200f"));
+        }
+
+        // The blur is made with its page, so showing a notification warns of nothing.
+        function test_theBlurIsMadeWithItsPage() {
+            failOnWarning(/not initialized/);
+            const overlay = createTemporaryObject(blurringOverlayComponent, root);
+            Utils.showSnackBar("blurred behind");
+            tryVerify(() => overlay.card.visible);
+            const blur = findChild(overlay, "snackBarBlur");
+            verify(blur !== null, "no blur was made");
+            compare(blur.page, page);
         }
 
         function test_cardSitsAtTheTop() {

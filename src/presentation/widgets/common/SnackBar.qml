@@ -9,8 +9,10 @@ import Kelvo.Controls
 Item {
     id: root
 
-    // The page drawn blurred while a notification shows; the software renderer cannot blur.
+    // The page drawn blurred while a notification shows.
     property Item blurSource: null
+    // Whether the renderer runs shaders; the software renderer cannot blur.
+    property bool canBlur: GraphicsInfo.api !== GraphicsInfo.Software
     readonly property bool showing: SnackBarService.visible
     readonly property alias card: card
 
@@ -19,11 +21,16 @@ Item {
     Loader {
         id: blur
         anchors.fill: parent
-        active: root.blurSource !== null && GraphicsInfo.api !== GraphicsInfo.Software
+        active: root.blurSource !== null && root.canBlur
                 && (root.showing || opacity > 0)
         opacity: root.showing ? 1 : 0
-        source: "SnackBarBlur.qml"
-        onLoaded: item.page = Qt.binding(() => root.blurSource)
+        // Made with its page, which the blur requires from the start.
+        sourceComponent: Component {
+            SnackBarBlur {
+                objectName: "snackBarBlur"
+                page: root.blurSource
+            }
+        }
         // The blur fades in over the first 35 % of the one-second entrance.
         Behavior on opacity {
             NumberAnimation { duration: root.showing ? 350 : 250 }
