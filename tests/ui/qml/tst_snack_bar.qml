@@ -69,6 +69,38 @@ Item {
             verify(message(overlay).text.startsWith("\u200f"));
         }
 
+        // A server may send megabytes of unbroken text as its message: the card shows a few
+        // lines of its head, at once.
+        function test_aHugeMessageShowsOnlyItsHead() {
+            const overlay = createTemporaryObject(overlayComponent, root);
+            const started = Date.now();
+            Utils.showSnackBar("x".repeat(300 * 1024));
+            tryVerify(() => overlay.card.visible);
+            const elapsed = Date.now() - started;
+            const shown = message(overlay);
+            verify(elapsed < 1000, "showing took " + elapsed + " ms");
+            verify(shown.text.length <= overlay.maxMessageLength + 2, "length " + shown.text.length);
+            verify(shown.text.endsWith("\u2026"));
+            verify(shown.lineCount <= overlay.maxMessageLines, "lines " + shown.lineCount);
+            verify(overlay.card.height < root.height / 2);
+        }
+
+        function test_aMessageIsCutBetweenCharacters_data() {
+            return [
+                { tag: "short message stays whole", text: "Server error", shown: "Server error" },
+                { tag: "one over the limit", text: "a".repeat(301), shown: "a".repeat(300) + "\u2026" },
+                { tag: "surrogate pair at the cut", text: "a".repeat(299) + "\u{1F600}" + "b",
+                  shown: "a".repeat(299) + "\u2026" },
+            ];
+        }
+        function test_aMessageIsCutBetweenCharacters(data) {
+            const overlay = createTemporaryObject(overlayComponent, root);
+            compare(overlay.maxMessageLength, 300);
+            Utils.showSnackBar(data.text);
+            tryVerify(() => overlay.card.visible);
+            compare(message(overlay).text, "\u200f" + data.shown);
+        }
+
         // The blur is made with its page, so showing a notification warns of nothing.
         function test_theBlurIsMadeWithItsPage() {
             failOnWarning(/not initialized/);

@@ -16,6 +16,21 @@ Item {
     readonly property bool showing: SnackBarService.visible
     readonly property alias card: card
 
+    // The most of a message the card lays out. A server's message can be megabytes of unbroken
+    // text, and laying that out holds the UI thread for seconds; the service keeps it whole.
+    readonly property int maxMessageLength: 300
+    readonly property int maxMessageLines: 4
+    readonly property string shownMessage: {
+        const message = SnackBarService.message;
+        if (message.length <= maxMessageLength)
+            return message;
+        let cut = maxMessageLength;
+        const last = message.charCodeAt(cut - 1);
+        if (last >= 0xD800 && last <= 0xDBFF) // never half a surrogate pair
+            --cut;
+        return message.slice(0, cut) + "\u2026";
+    }
+
     z: 1000
 
     Loader {
@@ -92,8 +107,10 @@ Item {
                     objectName: "snackBarMessage"
                     width: parent.width
                     // A right-to-left mark makes the paragraph right to left whatever its script.
-                    text: "\u200f" + SnackBarService.message
+                    text: "\u200f" + root.shownMessage
                     textFormat: Text.PlainText
+                    maximumLineCount: root.maxMessageLines
+                    elide: Text.ElideRight
                     color: "black"
                     font.family: Theme.fontFamily
                     font.pixelSize: AppDimens.fontS
