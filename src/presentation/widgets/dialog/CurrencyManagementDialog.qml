@@ -1,0 +1,259 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import QtQuick.Shapes
+import QtQuick.Templates as T
+import Kelvo
+import Kelvo.Theme
+import Kelvo.Controls
+
+// Where the office chooses what the board shows: every record of the last board fetch, the shown
+// ones chosen. Only "Save Changes" hands the choice to the board, in the order it was made; the
+// cross, Esc and a click on the dimmed page forget it. It opens by itself when the board asks.
+// Keys: Tab moves between the rows, Space toggles one, Enter saves.
+T.Popup {
+    id: dialog
+
+    required property CurrencyBoardPageController controller
+
+    // The chosen symbols as an insertion-ordered set: the starting ones in their order, then the
+    // newly chosen ones in the order they were tapped.
+    property var chosen: []
+
+    // Opens with `initialSymbols` chosen (duplicates dropped, order kept).
+    function openWith(initialSymbols) {
+        const unique = [];
+        for (const symbol of initialSymbols) {
+            if (!unique.includes(symbol))
+                unique.push(symbol);
+        }
+        chosen = unique;
+        open();
+    }
+
+    // A record without a symbol adds the empty symbol, which chooses nothing; the board drops it.
+    function toggle(symbol) {
+        const next = chosen.slice();
+        const at = next.indexOf(symbol);
+        if (at >= 0)
+            next.splice(at, 1);
+        else
+            next.push(symbol);
+        chosen = next;
+    }
+
+    function save() {
+        controller.saveCurrencySelection(chosen);
+        close();
+    }
+
+    Connections {
+        target: dialog.controller
+        function onCurrencySelectionDialogRequested(initialSymbols) { dialog.openWith(initialSymbols); }
+    }
+
+    parent: T.Overlay.overlay
+    anchors.centerIn: parent
+    width: parent ? parent.width - 2 * AppDimens.space4xl : implicitWidth
+    height: parent ? Math.min(implicitHeight, parent.height - 2 * AppDimens.space2xl) : implicitHeight
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    padding: AppDimens.spaceL
+    modal: true
+    focus: true
+    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150; easing.type: Easing.OutCubic }
+    }
+    exit: Transition {
+        NumberAnimation { property: "opacity"; to: 0; duration: 100 }
+    }
+
+    T.Overlay.modal: Rectangle {
+        color: "#8A000000"
+    }
+
+    background: Rectangle {
+        radius: AppDimens.spaceL
+        color: Theme.current.dialogBackgroundColor
+    }
+
+    contentItem: ColumnLayout {
+        id: content
+        spacing: AppDimens.spaceM
+        // Enter saves from anywhere in the dialog; the cross takes its own Enter.
+        focus: true
+        Keys.onReturnPressed: dialog.save()
+        Keys.onEnterPressed: dialog.save()
+
+        RowLayout {
+            Layout.fillWidth: true
+            Text {
+                Layout.fillWidth: true
+                text: qsTrId("currencyManagement")
+                font.bold: true
+                font.pixelSize: AppDimens.fontL
+                color: Theme.textColor
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            SheetCloseButton {
+                objectName: "dialogClose"
+                onClicked: dialog.close()
+            }
+        }
+
+        Flickable {
+            id: list
+            objectName: "managementList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: Math.min(contentHeight, AppDimens.controlHeight)
+            Layout.preferredHeight: contentHeight
+            contentHeight: rows.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            // Keeps a row reached with Tab in view.
+            function reveal(item) {
+                const top = item.y;
+                const bottom = item.y + item.height;
+                if (top < contentY)
+                    contentY = top;
+                else if (bottom > contentY + height)
+                    contentY = bottom - height;
+            }
+
+            Column {
+                id: rows
+                width: list.width
+                spacing: AppDimens.spaceS
+
+                Repeater {
+                    model: dialog.controller.currencies
+                    delegate: Rectangle {
+                        id: row
+
+                        required property string title
+                        required property string symbol
+                        // A record without a symbol is never chosen, even after a tap.
+                        readonly property bool chosen: symbol !== "" && dialog.chosen.includes(symbol)
+                        readonly property bool showsSymbol: symbol !== "" && symbol !== title
+                        readonly property color textColor: chosen || Theme.dark ? "white" : "black"
+
+                        objectName: "managementRow"
+                        width: rows.width
+                        height: Math.max(AppDimens.controlHeight, label.implicitHeight + 2 * AppDimens.spaceM)
+                        radius: AppDimens.spaceM
+                        color: chosen ? Theme.palette.deepPurpleAccent : Theme.palette.card
+                        border.width: activeFocus ? 2 : (chosen ? 0 : AppDimens.borderThin)
+                        border.color: activeFocus ? Theme.palette.accentViolet : Theme.palette.cardOutline
+                        activeFocusOnTab: true
+                        onActiveFocusChanged: {
+                            if (activeFocus)
+                                list.reveal(row);
+                        }
+
+                        Accessible.role: Accessible.CheckBox
+                        Accessible.name: showsSymbol ? title + " " + symbol : title
+                        Accessible.checkable: true
+                        Accessible.checked: chosen
+                        Accessible.onToggleAction: dialog.toggle(row.symbol)
+                        Accessible.onPressAction: dialog.toggle(row.symbol)
+                        Keys.onSpacePressed: dialog.toggle(row.symbol)
+
+                        TapHandler {
+                            onTapped: dialog.toggle(row.symbol)
+                        }
+                        HoverHandler {
+                            id: hover
+                            cursorShape: Qt.PointingHandCursor
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: parent.radius
+                            color: hover.hovered ? (Theme.dark || row.chosen ? "#1AFFFFFF" : "#0D000000") : "transparent"
+                        }
+
+                        Row {
+                            id: label
+                            anchors.left: parent.left
+                            anchors.right: marker.left
+                            anchors.leftMargin: AppDimens.spaceL
+                            anchors.rightMargin: AppDimens.spaceM
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: AppDimens.spaceS
+
+                            Text {
+                                id: titleText
+                                objectName: "rowTitle"
+                                width: Math.min(implicitWidth, label.width - (row.showsSymbol ? symbolText.width + label.spacing : 0))
+                                text: row.title.length > 200 ? row.title.substring(0, 200) : row.title
+                                elide: Text.ElideRight
+                                font.bold: true
+                                font.pixelSize: AppDimens.fontM
+                                color: row.textColor
+                            }
+                            Text {
+                                id: symbolText
+                                objectName: "rowSymbol"
+                                anchors.baseline: titleText.baseline
+                                visible: row.showsSymbol
+                                width: Math.min(implicitWidth, label.width / 2)
+                                text: row.symbol.length > 60 ? row.symbol.substring(0, 60) : row.symbol
+                                elide: Text.ElideRight
+                                font.pixelSize: AppDimens.fontS
+                                font.weight: Font.Light
+                                color: row.textColor
+                            }
+                        }
+
+                        // A filled circle with the check cut out when chosen, an empty ring when not.
+                        Rectangle {
+                            id: marker
+                            objectName: "rowMarker"
+                            anchors.right: parent.right
+                            anchors.rightMargin: AppDimens.spaceL
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: AppDimens.iconM
+                            height: width
+                            radius: width / 2
+                            color: row.chosen ? "white" : "transparent"
+                            border.width: row.chosen ? 0 : 2
+                            border.color: "grey"
+
+                            Shape {
+                                anchors.fill: parent
+                                visible: row.chosen
+                                antialiasing: true
+                                ShapePath {
+                                    strokeColor: row.color
+                                    strokeWidth: Math.max(2, marker.width / 10)
+                                    fillColor: "transparent"
+                                    capStyle: ShapePath.RoundCap
+                                    joinStyle: ShapePath.RoundJoin
+                                    startX: marker.width * 0.28
+                                    startY: marker.width * 0.52
+                                    PathLine { x: marker.width * 0.44; y: marker.width * 0.68 }
+                                    PathLine { x: marker.width * 0.74; y: marker.width * 0.36 }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        CustomButton {
+            objectName: "saveChanges"
+            Layout.fillWidth: true
+            text: qsTrId("saveChanges")
+            Accessible.name: text
+            onClicked: dialog.save()
+        }
+    }
+}
