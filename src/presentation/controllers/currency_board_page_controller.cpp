@@ -1,0 +1,320 @@
+#include "currency_board_page_controller.h"
+
+#include "core/async/future_then.h"
+#include "domain/usecase/fetch_currencies_board_use_case.h"
+#include "domain/usecase/fetch_group_id_currencies_use_case.h"
+#include "domain/usecase/fetch_letter_use_case.h"
+#include "l10n/app_localizations.h"
+#include "presentation/controllers/home_page_controller.h"
+#include "presentation/controllers/kelvo_app_controller.h"
+#include "utils/notifier.h"
+
+#include <QLocale>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace {
+
+const QString kelvoSymbol = QStringLiteral("KELVO");
+const QString dateTimePattern = QStringLiteral("yyyy/MM/dd - HH:mm");
+
+std::optional<double> dividedBy(std::optional<double> value, double divisor)
+{
+    if (!value)
+        return std::nullopt;
+    return *value / divisor;
+}
+
+template<typename Rate>
+std::optional<QList<Rate>> ratesDividedBy(const std::optional<QList<Rate>> &rates, double divisor)
+{
+    if (!rates)
+        return std::nullopt;
+    QList<Rate> divided;
+    divided.reserve(rates->size());
+    for (const Rate &rate : *rates) {
+        divided.append(rate.copyWith({.price = dividedBy(rate.price(), divisor),
+                                      .buyPrice = dividedBy(rate.buyPrice(), divisor),
+                                      .sellPrice = dividedBy(rate.sellPrice(), divisor)}));
+    }
+    return divided;
+}
+
+// A copy whose three figures all read `value`. copyWith cannot clear a figure, so a missing one
+// would stay missing; the Kelvo and rial tiles get all three.
+CurrenciesBoardResponse withEveryPrice(const CurrenciesBoardResponse &item, double value)
+{
+    return item.copyWith({.price = value, .buyPrice = value, .sellPrice = value});
+}
+
+} // namespace
+
+CurrencyBoardPageController::CurrencyBoardPageController(const Dependencies &dependencies, QObject *parent)
+    : QObject(parent)
+    , _fetchCurrenciesBoard(dependencies.fetchCurrenciesBoard)
+    , _fetchGroupIdCurrencies(dependencies.fetchGroupIdCurrencies)
+    , _fetchLetter(dependencies.fetchLetter)
+    , _appController(dependencies.appController)
+    , _preferences(dependencies.preferences)
+    , _notifier(dependencies.notifier)
+    , _clock([] { return QDateTime::currentDateTime(); })
+{
+    _refreshTimer.setInterval(defaultRefreshInterval);
+    connect(&_refreshTimer, &QTimer::timeout, this, [this] { fetchCurrencies(); });
+}
+
+CurrencyBoardPageController::~CurrencyBoardPageController() = default;
+
+void CurrencyBoardPageController::setHomePageController(HomePageController *home)
+{
+    _home = home;
+}
+
+void CurrencyBoardPageController::setRefreshInterval(std::chrono::milliseconds interval)
+{
+    _refreshTimer.setInterval(interval);
+}
+
+void CurrencyBoardPageController::setClock(std::function<QDateTime()> clock)
+{
+    _clock = std::move(clock);
+}
+
+QVariantMap CurrencyBoardPageController::letter() const
+{
+    QVariantMap map;
+    const auto put = [&map](const char *key, const auto &value) {
+        if (value)
+            map.insert(QString::fromLatin1(key), *value);
+    };
+    put("name", _letter.name());
+    put("description", _letter.description());
+    put("link", _letter.link());
+    put("image", _letter.image());
+    put("isActive", _letter.isActive());
+    return map;
+}
+
+void CurrencyBoardPageController::onReady()
+{
+    if (_ready)
+        return;
+    _ready = true;
+    if (_home)
+        _home->setAppBarTitle(AppLocalizations::of().appTitle());
+    init();
+}
+
+void CurrencyBoardPageController::init()
+{
+    _loadSavedSymbols();
+    fetchCurrencies();
+    _appController.loadSelectedCurrency();
+    fetchLetterRandom();
+}
+
+void CurrencyBoardPageController::setLoading(bool loading)
+{
+    if (_isLoading == loading)
+        return;
+    _isLoading = loading;
+    emit isLoadingChanged();
+}
+
+QFuture<void> CurrencyBoardPageController::fetchCurrencies()
+{
+    setLoading(true);
+    return Async::then(_fetchCurrenciesBoard.call(), this,
+                       [this](const ApiResult<QList<CurrenciesBoardResponse>> &result) {
+                           if (result.isFailure())
+                               _notifier.showSnackBar(result.error().displayMessage());
+                           else
+                               _applyBoard(result.value());
+                           _startAutoRefresh();
+                           setLoading(false);
+                       });
+}
+
+void CurrencyBoardPageController::_applyBoard(QList<CurrenciesBoardResponse> records)
+{
+    const QString now = getCurrentFormattedDateTime();
+    if (now != _lastUpdateTime) {
+        _lastUpdateTime = now;
+        emit lastUpdateTimeChanged();
+    }
+    // The records wait for the reference rates, so they are re-quoted with the newest ones; a
+    // failure of that fetch still lets them through with the rates held so far.
+    Async::whenReady(fetchRateGroupsCurrencies(), this, [this, records = std::move(records)]() mutable {
+        std::stable_sort(records.begin(), records.end(),
+                         [](const CurrenciesBoardResponse &a, const CurrenciesBoardResponse &b) {
+                             return a.order().value_or(0) < b.order().value_or(0);
+                         });
+        _currencies.setRecords(records, CurrencyConvertorType::Kelvo);
+        _updateDisplayCurrencies();
+        updateDisplayPricesByCurrency();
+    });
+}
+
+QFuture<void> CurrencyBoardPageController::fetchRateGroupsCurrencies()
+{
+    setLoading(true);
+    return Async::then(_fetchGroupIdCurrencies.call(), this, [this](const ApiResult<CurrencyGroupMap> &result) {
+        if (result.isFailure()) {
+            _notifier.showSnackBar(result.error().displayMessage());
+        } else {
+            for (const auto &[key, rates] : result.value()) {
+                if (!rates.isEmpty())
+                    _rateGroups.insert(key, rates);
+            }
+        }
+        setLoading(false);
+    });
+}
+
+QFuture<void> CurrencyBoardPageController::fetchLetterRandom()
+{
+    setLoading(true);
+    return Async::then(_fetchLetter.call(), this, [this](const ApiResult<LetterResponse> &result) {
+        if (result.isFailure()) {
+            _notifier.showSnackBar(result.error().displayMessage());
+        } else if (result.value() != _letter) {
+            _letter = result.value();
+            emit letterChanged();
+        }
+        setLoading(false);
+    });
+}
+
+void CurrencyBoardPageController::_startAutoRefresh()
+{
+    // start() restarts a running timer: the next refresh is a full period after this fetch.
+    _refreshTimer.start();
+}
+
+void CurrencyBoardPageController::_loadSavedSymbols()
+{
+    const QVariant stored = _preferences.value(savedCurrenciesKey);
+    if (stored.isValid())
+        setSelectedSymbols(stored.toStringList());
+}
+
+void CurrencyBoardPageController::_saveSelectedSymbols()
+{
+    _preferences.setValue(savedCurrenciesKey, _selectedSymbols);
+}
+
+void CurrencyBoardPageController::setSelectedSymbols(const QStringList &symbols)
+{
+    if (symbols == _selectedSymbols)
+        return;
+    _selectedSymbols = symbols;
+    emit selectedSymbolsChanged();
+}
+
+void CurrencyBoardPageController::_updateDisplayCurrencies()
+{
+    if (_selectedSymbols.isEmpty()) {
+        QStringList registered;
+        for (const CurrenciesBoardResponse &record : _currencies.records()) {
+            if (record.isRegister().value_or(false))
+                registered.append(record.symbol().value_or(QString()));
+        }
+        setSelectedSymbols(registered);
+        _saveSelectedSymbols();
+    }
+    // The records themselves are re-quoted by updateDisplayPricesByCurrency, which every caller
+    // runs next; publishing them unconverted here would flash Kelvo prices for a moment.
+}
+
+void CurrencyBoardPageController::updateDisplayPricesByCurrency()
+{
+    const CurrencyConvertorType display = _appController.selectedCurrency();
+    const QString key = CurrencyConvertorTypes::symbolCode(display);
+    QList<CurrenciesBoardResponse> shown;
+    for (const CurrenciesBoardResponse &record : _currencies.records()) {
+        // A record without a symbol is never shown, even when an empty symbol was chosen.
+        if (record.symbol() && _selectedSymbols.contains(*record.symbol()))
+            shown.append(_convertCurrencyTo(record, key));
+    }
+    const CurrencyConvertorType before = _displayCurrencies.quotedIn();
+    _displayCurrencies.setRecords(shown, display);
+    if (display != before)
+        emit quotedCurrencyChanged();
+}
+
+CurrenciesBoardResponse CurrencyBoardPageController::_convertCurrencyTo(const CurrenciesBoardResponse &item,
+                                                                        const QString &key) const
+{
+    const QList<CurrencyModel> *group = _rateGroups.find(key);
+    const CurrencyModel *ref = group && !group->isEmpty() ? &group->first() : nullptr;
+    const bool homeUnit = CurrencyBoardListModel::isHomeUnit(item.symbol());
+
+    if (homeUnit && ref && ref->symbol() == kelvoSymbol)
+        return withEveryPrice(item, 1.0);
+    if (!ref || ref->symbol() == kelvoSymbol)
+        return item;
+    const double divisor = ref->price().toDouble();
+    // A reference priced 0 leaves every record in Kelvo, the Kelvo and rial rows included: they
+    // would otherwise claim that the display currency costs nothing.
+    if (divisor == 0)
+        return item;
+    if (homeUnit)
+        return withEveryPrice(item, divisor);
+    return item.copyWith({.price = dividedBy(item.price(), divisor),
+                          .buyPrice = dividedBy(item.buyPrice(), divisor),
+                          .sellPrice = dividedBy(item.sellPrice(), divisor),
+                          .cashs = ratesDividedBy(item.cashs(), divisor),
+                          .remittances = ratesDividedBy(item.remittances(), divisor)});
+}
+
+void CurrencyBoardPageController::onCurrencyChanged(CurrencyConvertorTypes::CurrencyConvertorType type)
+{
+    _appController.setSelectedCurrency(type);
+    _appController.saveSelectedCurrency(type);
+    updateDisplayPricesByCurrency();
+}
+
+void CurrencyBoardPageController::showCurrencySelectionDialog()
+{
+    QStringList shown;
+    for (const CurrenciesBoardResponse &record : _displayCurrencies.records())
+        shown.append(record.symbol().value_or(QString()));
+    emit currencySelectionDialogRequested(shown);
+}
+
+void CurrencyBoardPageController::saveCurrencySelection(const QStringList &symbols)
+{
+    // An empty symbol chooses nothing; saved alone it would leave the board empty for good
+    // instead of falling back to the registered records.
+    QStringList chosen;
+    for (const QString &symbol : symbols) {
+        if (!symbol.isEmpty())
+            chosen.append(symbol);
+    }
+    setSelectedSymbols(chosen);
+    _saveSelectedSymbols();
+    _updateDisplayCurrencies();
+    updateDisplayPricesByCurrency();
+}
+
+void CurrencyBoardPageController::openCurrencyDetailBottomSheet(int row)
+{
+    if (row < 0 || row >= _displayCurrencies.count())
+        return;
+    emit currencyDetailSheetRequested(row, _appController.selectedCurrency() == CurrencyConvertorType::Kelvo);
+}
+
+void CurrencyBoardPageController::openCurrencyChartBottomSheet(int row)
+{
+    if (row < 0 || row >= _displayCurrencies.count())
+        return;
+    const CurrenciesBoardResponse &record = _displayCurrencies.records().at(row);
+    emit currencyChartSheetRequested(row, record.symbol().value_or(QString()) + QStringLiteral("/USD"));
+}
+
+QString CurrencyBoardPageController::getCurrentFormattedDateTime() const
+{
+    // The default locale follows the UI language (Persian digits for Persian).
+    return QLocale().toString(_clock(), dateTimePattern);
+}

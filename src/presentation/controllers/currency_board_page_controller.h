@@ -1,0 +1,158 @@
+#pragma once
+
+#include "core/enum/currency_convertor_type.h"
+#include "data/model/currencies_board_response.h"
+#include "data/model/currency_group_map.h"
+#include "data/model/letter_response.h"
+#include "presentation/models/currency_board_list_model.h"
+
+#include <QDateTime>
+#include <QFuture>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+#include <functional>
+
+class FetchCurrenciesBoardUseCase;
+class FetchGroupIdCurrenciesUseCase;
+class FetchLetterUseCase;
+class HomePageController;
+class KelvoAppController;
+class Notifier;
+class QSettings;
+
+// The view-model of the currency board: fetches the board, the grouped reference rates and a
+// letter, keeps the user's choice of currencies, re-quotes every shown price in the display
+// currency and refreshes the board every minute. The frame's drawer and the calculator lean on
+// the same instance. Everything runs on the UI thread; an answer that arrives after the
+// controller is gone touches nothing.
+class CurrencyBoardPageController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the home route's binding.")
+
+    // Every record of the last successful board fetch, sorted by order, prices in Kelvo.
+    Q_PROPERTY(CurrencyBoardListModel *currencies READ currencies CONSTANT)
+    // The chosen records, re-quoted in the display currency.
+    Q_PROPERTY(CurrencyBoardListModel *displayCurrencies READ displayCurrencies CONSTANT)
+    Q_PROPERTY(QStringList selectedSymbols READ selectedSymbols NOTIFY selectedSymbolsChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    // The letter for the banner: name, description, link, image and isActive, each absent (not
+    // merely empty) when the service sent none.
+    Q_PROPERTY(QVariantMap letter READ letter NOTIFY letterChanged)
+    Q_PROPERTY(QString lastUpdateTime READ lastUpdateTime NOTIFY lastUpdateTimeChanged)
+    // The display currency the shown records were quoted in; it can differ from the application
+    // controller's choice until the next re-quote (a choice made in the calculator).
+    Q_PROPERTY(CurrencyConvertorTypes::CurrencyConvertorType quotedCurrency READ quotedCurrency
+                   NOTIFY quotedCurrencyChanged)
+
+public:
+    static inline const QString savedCurrenciesKey = QStringLiteral("saved_currencies");
+    static constexpr std::chrono::milliseconds defaultRefreshInterval{60'000};
+
+    struct Dependencies
+    {
+        FetchCurrenciesBoardUseCase &fetchCurrenciesBoard;
+        FetchGroupIdCurrenciesUseCase &fetchGroupIdCurrencies;
+        FetchLetterUseCase &fetchLetter;
+        KelvoAppController &appController;
+        QSettings &preferences;
+        Notifier &notifier;
+    };
+
+    // Every dependency outlives the controller.
+    explicit CurrencyBoardPageController(const Dependencies &dependencies, QObject *parent = nullptr);
+    ~CurrencyBoardPageController() override;
+
+    // The home page whose app-bar title the board sets when it starts; may stay unset.
+    void setHomePageController(HomePageController *home);
+    // The period of the automatic refresh (a minute unless a test shortens it).
+    void setRefreshInterval(std::chrono::milliseconds interval);
+    // The clock of the last-update line (the system's unless a test fixes it).
+    void setClock(std::function<QDateTime()> clock);
+
+    [[nodiscard]] CurrencyBoardListModel *currencies() { return &_currencies; }
+    [[nodiscard]] CurrencyBoardListModel *displayCurrencies() { return &_displayCurrencies; }
+    [[nodiscard]] QStringList selectedSymbols() const { return _selectedSymbols; }
+    [[nodiscard]] bool isLoading() const { return _isLoading; }
+    [[nodiscard]] QVariantMap letter() const;
+    [[nodiscard]] const LetterResponse &letterRecord() const { return _letter; }
+    [[nodiscard]] QString lastUpdateTime() const { return _lastUpdateTime; }
+    [[nodiscard]] CurrencyConvertorType quotedCurrency() const { return _displayCurrencies.quotedIn(); }
+    [[nodiscard]] const CurrencyGroupMap &rateGroups() const { return _rateGroups; }
+    [[nodiscard]] bool isRefreshScheduled() const { return _refreshTimer.isActive(); }
+
+    // Runs once after the first frame that follows the controller's creation: sets the home
+    // page's title and starts everything (init).
+    Q_INVOKABLE void onReady();
+    void init();
+
+    // Each finishes once its answer has been applied (or shown); cancelled when the controller
+    // is gone first.
+    Q_INVOKABLE QFuture<void> fetchCurrencies();
+    QFuture<void> fetchRateGroupsCurrencies();
+    QFuture<void> fetchLetterRandom();
+
+    Q_INVOKABLE void updateDisplayPricesByCurrency();
+    Q_INVOKABLE void onCurrencyChanged(CurrencyConvertorTypes::CurrencyConvertorType type);
+
+    // The three views that hang off the board. The controller decides what they get; the page
+    // that listens to the signals shows them.
+    Q_INVOKABLE void showCurrencySelectionDialog();
+    Q_INVOKABLE void openCurrencyDetailBottomSheet(int row);
+    Q_INVOKABLE void openCurrencyChartBottomSheet(int row);
+    // The management dialog's save action.
+    Q_INVOKABLE void saveCurrencySelection(const QStringList &symbols);
+
+    [[nodiscard]] QString getCurrentFormattedDateTime() const;
+
+    // The record as re-quoted for `key`, by the rules of the display currency (exposed for tests).
+    [[nodiscard]] CurrenciesBoardResponse _convertCurrencyTo(const CurrenciesBoardResponse &item,
+                                                             const QString &key) const;
+
+signals:
+    void selectedSymbolsChanged();
+    void isLoadingChanged();
+    void letterChanged();
+    void lastUpdateTimeChanged();
+    void quotedCurrencyChanged();
+    // The management dialog is to open with every record of `currencies`, these symbols chosen.
+    void currencySelectionDialogRequested(const QStringList &initialSymbols);
+    // The detail sheet of displayed row `row`, with whole numbers when `isKelvo`.
+    void currencyDetailSheetRequested(int row, bool isKelvo);
+    // The chart sheet of displayed row `row`, for the time-series symbol "<symbol>/USD".
+    void currencyChartSheetRequested(int row, const QString &timeSeriesSymbol);
+
+private:
+    void setLoading(bool loading);
+    void _startAutoRefresh();
+    void _updateDisplayCurrencies();
+    void _loadSavedSymbols();
+    void _saveSelectedSymbols();
+    void _applyBoard(QList<CurrenciesBoardResponse> records);
+    void setSelectedSymbols(const QStringList &symbols);
+
+    FetchCurrenciesBoardUseCase &_fetchCurrenciesBoard;
+    FetchGroupIdCurrenciesUseCase &_fetchGroupIdCurrencies;
+    FetchLetterUseCase &_fetchLetter;
+    KelvoAppController &_appController;
+    QSettings &_preferences;
+    Notifier &_notifier;
+    HomePageController *_home = nullptr;
+
+    CurrencyBoardListModel _currencies;
+    CurrencyBoardListModel _displayCurrencies;
+    QStringList _selectedSymbols;
+    CurrencyGroupMap _rateGroups;
+    LetterResponse _letter;
+    QString _lastUpdateTime;
+    bool _isLoading = false;
+    bool _ready = false;
+    QTimer _refreshTimer;
+    std::function<QDateTime()> _clock;
+};

@@ -1,0 +1,152 @@
+import QtQuick
+import Kelvo.Theme
+
+// One tile of the board: title and symbol with the currency's picture, the High and Low lines
+// for registered records, and the price in the largest type that fits. The figures arrive
+// formatted for the currency they were quoted in.
+Rectangle {
+    id: root
+
+    property string title: ""
+    property string symbol: ""
+    property string image: ""
+    property bool isRegister: false
+    property string priceText: "0"
+    property string buyPriceText: "0"
+    property string sellPriceText: "0"
+
+    signal tapped()
+
+    radius: AppDimens.spaceM
+    color: Theme.palette.card
+    border.width: activeFocus ? 2 : 0
+    border.color: Theme.palette.accentViolet
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.Button
+    Accessible.name: root.isRegister
+        ? root.title + " " + root.symbol + ", " + root.priceText + ", " + qsTrId("high") + " " + root.buyPriceText
+          + ", " + qsTrId("low") + " " + root.sellPriceText
+        : root.title + " " + root.symbol + ", " + root.priceText
+    Accessible.onPressAction: root.tapped()
+    Keys.onReturnPressed: root.tapped()
+    Keys.onEnterPressed: root.tapped()
+    Keys.onSpacePressed: root.tapped()
+
+    // The soft shadow below the card.
+    Rectangle {
+        z: -1
+        anchors.fill: parent
+        anchors.topMargin: AppDimens.shadowOffset
+        anchors.bottomMargin: -AppDimens.shadowOffset
+        radius: root.radius
+        color: Theme.dark ? "#40000000" : "#14000000"
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        color: hover.hovered ? (Theme.dark ? "#14FFFFFF" : "#0A000000") : "transparent"
+    }
+
+    HoverHandler {
+        id: hover
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    TapHandler {
+        onTapped: root.tapped()
+    }
+
+    Item {
+        anchors.fill: parent
+        anchors.margins: AppDimens.spaceM
+
+        Row {
+            id: heading
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            spacing: AppDimens.spaceS
+
+            Column {
+                width: heading.width - picture.width - heading.spacing
+                Text {
+                    width: parent.width
+                    text: root.title.length > 200 ? root.title.substring(0, 200) : root.title
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignLeft
+                    font.pixelSize: AppDimens.fontM
+                    font.weight: Font.Medium
+                    color: Theme.textColor
+                }
+                Text {
+                    width: parent.width
+                    text: root.symbol.length > 60 ? root.symbol.substring(0, 60) : root.symbol
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignLeft
+                    font.pixelSize: AppDimens.fontM
+                    font.weight: Font.Medium
+                    color: Theme.palette.secondaryText
+                }
+            }
+
+            CurrencyNetworkImage {
+                id: picture
+                width: AppDimens.space3xl
+                height: AppDimens.space3xl
+                address: root.image
+            }
+        }
+
+        Column {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: price.top
+            anchors.bottomMargin: AppDimens.space2xs
+            visible: root.isRegister
+            // Figures read left to right in every language.
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
+
+            Text {
+                objectName: "highLine"
+                width: parent.width
+                text: qsTrId("high") + " : " + root.buyPriceText
+                color: Theme.palette.high
+                font.family: Theme.latinFamily
+                font.pixelSize: AppDimens.fontS
+                elide: Text.ElideRight
+            }
+            Text {
+                objectName: "lowLine"
+                width: parent.width
+                text: qsTrId("low") + " : " + root.sellPriceText
+                color: Theme.palette.low
+                font.family: Theme.latinFamily
+                font.pixelSize: AppDimens.fontS
+                elide: Text.ElideRight
+            }
+        }
+
+        Text {
+            id: price
+            objectName: "priceText"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: AppDimens.font4xl * 1.3
+            text: root.priceText
+            color: Theme.textColor
+            font.family: Theme.latinFamily
+            font.bold: true
+            font.pixelSize: AppDimens.font4xl
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
+            verticalAlignment: Text.AlignBottom
+            horizontalAlignment: Text.AlignLeft
+            maximumLineCount: 1
+            elide: Text.ElideRight
+        }
+    }
+}

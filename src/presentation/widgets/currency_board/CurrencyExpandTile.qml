@@ -1,0 +1,92 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kelvo
+import Kelvo.Theme
+
+// The drawer's display-currency entry: a money icon and a title that expand to one check box per
+// currency. Ticking a row reports its value; unticking does nothing, so one row is always ticked.
+Column {
+    id: root
+
+    property string title: ""
+    property int selected: CurrencyConvertorType.Dollar
+    property bool expanded: false
+    signal chosen(int type)
+
+    readonly property var choices: [
+        { value: CurrencyConvertorType.Kelvo, name: qsTrId("currencyKelvo") },
+        { value: CurrencyConvertorType.Euro, name: qsTrId("currencyEuro") },
+        { value: CurrencyConvertorType.Aed, name: qsTrId("currencyAed") },
+        { value: CurrencyConvertorType.Tether, name: qsTrId("currencyTether") },
+        { value: CurrencyConvertorType.Dollar, name: qsTrId("currencyDollar") }
+    ]
+
+    ItemDelegate {
+        id: header
+        objectName: "expandHeader"
+        width: root.width
+        height: AppDimens.controlHeight
+        Accessible.name: root.title
+        Accessible.role: Accessible.ButtonMenu
+        onClicked: root.expanded = !root.expanded
+
+        contentItem: Row {
+            spacing: AppDimens.spaceM
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "$"
+                font.family: Theme.latinFamily
+                font.bold: true
+                font.pixelSize: AppDimens.iconS
+                color: Theme.textColor
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.title
+                font.pixelSize: AppDimens.fontM
+                font.weight: Font.Medium
+                color: Theme.textColor
+            }
+        }
+        background: Rectangle { color: header.hovered || header.visualFocus ? (Theme.dark ? "#1AFFFFFF" : "#0D000000") : "transparent" }
+
+        Text {
+            anchors.right: parent.right
+            anchors.rightMargin: AppDimens.spaceM
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.expanded ? "\u25B4" : "\u25BE"
+            color: Theme.textColor
+            font.pixelSize: AppDimens.fontM
+        }
+    }
+
+    Repeater {
+        model: root.expanded ? root.choices : []
+        delegate: CheckBox {
+            id: row
+            required property var modelData
+            objectName: "currencyRow"
+            width: root.width
+            height: AppDimens.controlHeight * 0.9
+            leftPadding: AppDimens.spaceL
+            text: modelData.name
+            checked: modelData.value === root.selected
+            font.pixelSize: AppDimens.fontS
+            Accessible.name: modelData.name
+            // Ticking reports the value; unticking is undone at once, as one row stays ticked.
+            onToggled: {
+                if (checked)
+                    root.chosen(modelData.value);
+                checked = Qt.binding(() => row.modelData.value === root.selected);
+            }
+            contentItem: Text {
+                leftPadding: row.indicator.width + row.spacing
+                text: row.text
+                font: row.font
+                color: Theme.textColor
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import Kelvo.Theme
+import Kelvo.Controls
+
+// A currency's picture from the service, through the engine's disk-cached loader and decoded at
+// the size shown. Only web addresses load; anything else, like any load error, shows the yellow
+// money circle. A small spinner turns while the picture loads.
+Item {
+    id: root
+
+    // The picture's address; empty or missing shows the money circle.
+    property string address: ""
+    readonly property bool failed: !picture.usable || picture.status === Image.Error
+    readonly property bool loading: picture.usable && picture.status === Image.Loading
+
+    implicitWidth: AppDimens.space3xl
+    implicitHeight: AppDimens.space3xl
+    Accessible.role: Accessible.Graphic
+    Accessible.ignored: true
+
+    Image {
+        id: picture
+        readonly property string trimmed: root.address.trim()
+        readonly property bool usable: /^https?:\/\/[^\/\s]/i.test(trimmed)
+        anchors.fill: parent
+        source: usable ? trimmed : ""
+        sourceSize.width: Math.ceil(root.width * Screen.devicePixelRatio)
+        sourceSize.height: Math.ceil(root.height * Screen.devicePixelRatio)
+        fillMode: Image.PreserveAspectFit
+        asynchronous: true
+        cache: true
+        visible: status === Image.Ready
+    }
+
+    LoadingSpinner {
+        anchors.centerIn: parent
+        width: 20
+        height: 20
+        color: Theme.palette.secondaryText
+        visible: root.loading
+    }
+
+    Rectangle {
+        objectName: "moneyCircle"
+        anchors.centerIn: parent
+        width: Math.min(root.width, root.height, AppDimens.controlHeight)
+        height: width
+        radius: width / 2
+        color: Theme.palette.moneyCircle
+        visible: root.failed
+
+        Text {
+            anchors.centerIn: parent
+            text: "$"
+            color: "white"
+            font.bold: true
+            font.family: Theme.latinFamily
+            font.pixelSize: Math.max(1, Math.round(parent.width * 0.55))
+        }
+    }
+}

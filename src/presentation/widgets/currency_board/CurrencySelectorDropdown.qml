@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls
+import Kelvo
+import Kelvo.Theme
+
+// The display-currency drop-down: the five currencies in menu order, each by its localized name.
+// It shows `selected` and hands every choice to `changed`; the caller decides what it does.
+ComboBox {
+    id: root
+
+    property int selected: CurrencyConvertorType.Dollar
+    signal chosen(int type)
+
+    readonly property var choices: [
+        { value: CurrencyConvertorType.Kelvo, name: qsTrId("currencyKelvo") },
+        { value: CurrencyConvertorType.Euro, name: qsTrId("currencyEuro") },
+        { value: CurrencyConvertorType.Aed, name: qsTrId("currencyAed") },
+        { value: CurrencyConvertorType.Tether, name: qsTrId("currencyTether") },
+        { value: CurrencyConvertorType.Dollar, name: qsTrId("currencyDollar") }
+    ]
+
+    model: choices
+    textRole: "name"
+    valueRole: "value"
+    currentIndex: indexOfValue(selected)
+    implicitHeight: AppDimens.controlHeight
+    font.pixelSize: AppDimens.fontM
+    Accessible.name: qsTrId("currencyType")
+    ToolTip.visible: hovered && !popup.visible
+    ToolTip.text: qsTrId("currencyType")
+    ToolTip.delay: 600
+
+    onActivated: index => root.chosen(choices[index].value)
+
+    background: Rectangle {
+        radius: AppDimens.spaceS
+        color: Theme.palette.fieldFill
+        border.width: AppDimens.borderThin
+        border.color: Theme.palette.fieldBorder
+    }
+}
