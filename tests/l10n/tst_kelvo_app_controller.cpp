@@ -59,7 +59,7 @@ struct App
     QString stored(const QString &key) { return preferences.value(key).toString(); }
 
     QSettings preferences;
-    AppDimensStore dimens;
+    AppDimensStore dimens{nullptr};
     ThemeHolder theme{&dimens};
     QNetworkAccessManager *network = nullptr;
     HttpClient *client = nullptr;

@@ -51,7 +51,7 @@ class TestAppDimens : public QObject
     std::unique_ptr<AppDimensStore> _store;
 
 private slots:
-    void init() { _store = std::make_unique<AppDimensStore>(); }
+    void init() { _store = std::make_unique<AppDimensStore>(nullptr); }
 
     void tableHasEveryTokenOnce()
     {

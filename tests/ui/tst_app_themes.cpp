@@ -19,7 +19,7 @@ class TestAppThemes : public QObject
     std::unique_ptr<AppDimensStore> _store;
 
 private slots:
-    void init() { _store = std::make_unique<AppDimensStore>(); }
+    void init() { _store = std::make_unique<AppDimensStore>(nullptr); }
 
     void fontFamilyByLanguage_data()
     {

@@ -62,7 +62,7 @@ public slots:
     {
         QQuickStyle::setStyle(QStringLiteral("Basic"));
         registerApplicationFonts();
-        _dimens = std::make_unique<AppDimensStore>();
+        _dimens = std::make_unique<AppDimensStore>(nullptr);
         _theme = std::make_unique<ThemeHolder>(_dimens.get());
         _utils = std::make_unique<Utils>();
         QmlInstance<AppDimensStore>::install(_dimens.get());

@@ -2,13 +2,17 @@
 
 #include "app/startup/qml_error_hook.h"
 #include "core/async/future_then.h"
-#include "core/registry/service_registry.h"
+#include "app/composition/service_registry.h"
+#include "presentation/controllers/currency_board_page_controller.h"
 #include "presentation/controllers/kelvo_app_controller.h"
+#include "presentation/navigation/navigator.h"
+#include "presentation/navigation/route_scope.h"
+#include "routes/app_pages.h"
+#include "presentation/shell/ui_services.h"
 #include "presentation/theme/app_fonts.h"
 #include "utils/log_service.h"
 #include "utils/startup_trace.h"
 #include "utils/uncaught_errors.h"
-#include "utils/utils.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -25,8 +29,11 @@ AppStartup::AppStartup(AppSettings settings, QObject *parent) : QObject(parent),
 
 AppStartup::~AppStartup()
 {
-    // The views go before the controllers they observe.
+    // The views go before the controllers they observe, the route controllers before the
+    // application controller they hold.
     _engine.reset();
+    _navigator.reset();
+    _appController.reset();
 }
 
 void AppStartup::start()
@@ -36,11 +43,23 @@ void AppStartup::start()
 
 void AppStartup::buildServices()
 {
+    _ui = std::make_unique<UiServices>();
     _registry = configureDependencies(_settings, this);
-    UncaughtErrors::detach(Utils::initDeviceInfo());
+    UncaughtErrors::detach(_ui->utils().initDeviceInfo());
+    _appController = std::make_unique<KelvoAppController>(_registry->preferences(),
+                                                          &_registry->useCases().fetchPrefLang,
+                                                          &_ui->utils(), &_ui->theme());
     // The controller restores locale, theme and display currency (or asks the server on a first
     // run) before the window exists, so the first frame already shows them.
-    _registry->appController()->onInit();
+    _appController->onInit();
+
+    _navigator = std::make_unique<Navigator>(AppPages::pages());
+    _routeContext.reset(new RouteContext{_registry->useCases(), *_appController, *_registry->preferences(),
+                                         _ui->utils(), *_navigator, _settings.contactEmail,
+                                         _settings.websiteName, _settings.websiteUrl.toString()});
+    _navigator->setContext(_routeContext.get());
+    connect(_navigator.get(), &Navigator::depthChanged, this,
+            [this] { traceMilestonesOf(_navigator->currentRoute()); });
     showWindow();
 }
 
@@ -49,9 +68,10 @@ void AppStartup::showWindow()
     registerApplicationFonts();
     _engine = std::make_unique<QQmlApplicationEngine>();
     QmlErrorHook::install(*_engine);
-    _registry->appController()->setQmlEngine(_engine.get());
+    _appController->setQmlEngine(_engine.get());
     _engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    _engine->setInitialProperties({{QStringLiteral("appController"), QVariant::fromValue(_registry->appController())}});
+    _engine->setInitialProperties({{QStringLiteral("appController"), QVariant::fromValue(_appController.get())},
+                                   {QStringLiteral("navigator"), QVariant::fromValue(_navigator.get())}});
     _engine->load(rootView);
     const QList<QObject *> roots = _engine->rootObjects();
     _window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
@@ -77,4 +97,35 @@ void AppStartup::showWindow()
     }, Qt::QueuedConnection);
     _window->show();
     _window->requestActivate();
+    _navigator->push(QStringLiteral("/"));
+}
+
+void AppStartup::traceMilestonesOf(const QString &route)
+{
+    if (route != QLatin1String("/home_page") || _homeShown)
+        return;
+    _homeShown = true;
+    milestoneAfterNextFrame(QStringLiteral("home-shown"));
+    // The board's first tiles with data: the frame after its shown records first fill.
+    auto *board = _navigator->currentScope()->find<CurrencyBoardPageController>();
+    if (!board)
+        return;
+    connect(board->displayCurrencies(), &CurrencyBoardListModel::countChanged, this, [this, board] {
+        if (_boardPainted || board->displayCurrencies()->count() == 0)
+            return;
+        _boardPainted = true;
+        milestoneAfterNextFrame(QStringLiteral("board-painted"));
+    });
+}
+
+void AppStartup::milestoneAfterNextFrame(const QString &name)
+{
+    if (!_window)
+        return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(_window, &QQuickWindow::frameSwapped, this, [connection, name] {
+        QObject::disconnect(*connection);
+        StartupTrace::milestone(name);
+    }, Qt::QueuedConnection);
+    _window->update();
 }

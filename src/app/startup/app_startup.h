@@ -8,9 +8,12 @@
 
 #include <memory>
 
-class QQmlApplicationEngine;
-class ServiceRegistry;
 class KelvoAppController;
+class Navigator;
+class QQmlApplicationEngine;
+struct RouteContext;
+class ServiceRegistry;
+class UiServices;
 
 // Brings the program up in its fixed order: the log, the composition root (with the preferences
 // store), the package information in the background, the application controller, then the
@@ -27,6 +30,9 @@ public:
 
     [[nodiscard]] QQuickWindow *window() const { return _window; }
     [[nodiscard]] ServiceRegistry *registry() const { return _registry.get(); }
+    [[nodiscard]] KelvoAppController *appController() const { return _appController.get(); }
+    [[nodiscard]] UiServices *uiServices() const { return _ui.get(); }
+    [[nodiscard]] Navigator *navigator() const { return _navigator.get(); }
 
 signals:
     // The window is shown and its first frame is on screen.
@@ -37,10 +43,21 @@ signals:
 private:
     void buildServices();
     void showWindow();
+    void traceMilestonesOf(const QString &route);
+    // Reports `name` once the window has drawn its next frame.
+    void milestoneAfterNextFrame(const QString &name);
 
     AppSettings _settings;
+    // Destroyed the other way round: the views before the controller they observe, the
+    // controller before the services it holds.
+    std::unique_ptr<UiServices> _ui;
     std::unique_ptr<ServiceRegistry> _registry;
+    std::unique_ptr<KelvoAppController> _appController;
+    std::unique_ptr<RouteContext> _routeContext;
+    std::unique_ptr<Navigator> _navigator;
     std::unique_ptr<QQmlApplicationEngine> _engine;
+    bool _homeShown = false;
+    bool _boardPainted = false;
     QPointer<QQuickWindow> _window;
     bool _firstFrameSeen = false;
 };

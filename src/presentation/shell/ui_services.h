@@ -21,7 +21,7 @@ public:
     [[nodiscard]] Utils &utils() { return _utils; }
 
 private:
-    AppDimensStore _dimens;
+    AppDimensStore _dimens{nullptr};
     ThemeHolder _theme{&_dimens};
     Utils _utils;
 };

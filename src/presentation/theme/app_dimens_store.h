@@ -65,7 +65,9 @@ class AppDimensStore : public QObject
     Q_PROPERTY(bool isTablet READ isTablet NOTIFY changed)
 
 public:
-    explicit AppDimensStore(QObject *parent = nullptr);
+    // No default argument on purpose: QML would make its own default-constructed store instead
+    // of asking create() for the one start-up owns.
+    explicit AppDimensStore(QObject *parent);
     static AppDimensStore *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
     [[nodiscard]] const AppDimens &current() const { return _current; }

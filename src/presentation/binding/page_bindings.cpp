@@ -1,0 +1,33 @@
+#include "page_bindings.h"
+
+#include "domain/usecase/use_cases.h"
+#include "presentation/controllers/currency_board_page_controller.h"
+#include "presentation/controllers/home_page_controller.h"
+#include "presentation/controllers/splash_page_controller.h"
+#include "presentation/navigation/route_scope.h"
+
+namespace PageBindings {
+
+void splashPage(RouteScope &scope, RouteContext &context)
+{
+    scope.lazyPut<SplashPageController>([&context] {
+        auto *controller = new SplashPageController(context.navigator, context.splashDelay);
+        controller->onInit();
+        return controller;
+    });
+}
+
+void homePage(RouteScope &scope, RouteContext &context)
+{
+    scope.lazyPut<HomePageController>([] { return new HomePageController; });
+    scope.lazyPut<CurrencyBoardPageController>([&scope, &context] {
+        auto *board = new CurrencyBoardPageController({context.useCases.fetchCurrenciesBoard,
+                                                       context.useCases.fetchGroupIdCurrencies,
+                                                       context.useCases.fetchLetter, context.appController,
+                                                       context.preferences, context.notifier});
+        board->setHomePageController(scope.find<HomePageController>());
+        return board;
+    });
+}
+
+} // namespace PageBindings

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "presentation/navigation/route.h"
+
+class RouteScope;
+
+// The bindings of the routes: each registers, lazily, the controllers its route's page looks up.
+// A controller is made at its first lookup and destroyed when the route leaves the stack.
+namespace PageBindings {
+
+// SplashPageController.
+void splashPage(RouteScope &scope, RouteContext &context);
+// HomePageController, CurrencyBoardPageController, and the controllers of the other tabs.
+void homePage(RouteScope &scope, RouteContext &context);
+
+} // namespace PageBindings

@@ -1,0 +1,129 @@
+import QtQuick
+import QtQuick.Controls
+import Kelvo
+import Kelvo.Theme
+import Kelvo.Controls
+
+// The home page: the frame with its drawer, the selected tab's view, and the bottom bar with the
+// calculator, board and tools tabs. Selecting a tab builds its view afresh from the same
+// controllers.
+AppScaffold {
+    id: page
+
+    required property HomePageController home
+    required property CurrencyBoardPageController board
+
+    isHomePage: true
+    showBackButton: false
+    offerLanguages: true
+    objectName: "homePage"
+
+    title: Component {
+        Text {
+            text: page.home.appBarTitle
+            color: "#8561F0"
+            font.bold: true
+            font.pixelSize: AppDimens.font3xl
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+    }
+
+    bottomNavigationBar: Component {
+        Rectangle {
+            implicitHeight: AppDimens.controlHeight + 2 * AppDimens.spaceM
+            color: Theme.current.appBarTheme.backgroundColor
+
+            Row {
+                anchors.centerIn: parent
+                spacing: AppDimens.space6xl
+                Repeater {
+                    model: [
+                        { glyph: Glyphs.calculator, selectedGlyph: Glyphs.calculatorSelected, name: "Calculator" },
+                        { glyph: Glyphs.board, selectedGlyph: Glyphs.boardSelected, name: "Currency board" },
+                        { glyph: Glyphs.tools, selectedGlyph: Glyphs.toolsSelected, name: "Banking tools" }
+                    ]
+                    delegate: AbstractButton {
+                        id: tab
+                        required property int index
+                        required property var modelData
+                        readonly property bool selected: page.home.selectedIndex === index
+                        objectName: "tab" + index
+                        width: AppDimens.iconM + 2 * AppDimens.spaceM
+                        height: width
+                        focusPolicy: Qt.StrongFocus
+                        Accessible.role: Accessible.PageTab
+                        Accessible.name: modelData.name
+                        Accessible.checked: selected
+                        ToolTip.visible: hovered
+                        ToolTip.text: modelData.name + " (Ctrl+" + (index + 1) + ")"
+                        ToolTip.delay: 600
+                        onClicked: page.home.selectPage(index)
+
+                        background: Rectangle {
+                            radius: width / 2
+                            color: tab.selected ? "#8561F0"
+                                                : (tab.hovered ? (Theme.dark ? "#1AFFFFFF" : "#0D000000") : "transparent")
+                            border.width: tab.visualFocus ? 2 : 0
+                            border.color: Theme.textColor
+                        }
+                        contentItem: Item {
+                            Icon {
+                                anchors.centerIn: parent
+                                glyph: tab.selected ? tab.modelData.selectedGlyph : tab.modelData.glyph
+                                size: AppDimens.iconM
+                                color: Theme.dark ? (tab.selected ? "#1C1C1E" : "white")
+                                                  : (tab.selected ? "white" : "#1C1C1E")
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Shortcut { sequence: "Ctrl+1"; enabled: page.navigator.depth === 1; onActivated: page.home.selectPage(0) }
+    Shortcut { sequence: "Ctrl+2"; enabled: page.navigator.depth === 1; onActivated: page.home.selectPage(1) }
+    Shortcut { sequence: "Ctrl+3"; enabled: page.navigator.depth === 1; onActivated: page.home.selectPage(2) }
+
+    // The selected tab, built afresh on each selection.
+    Loader {
+        id: tabView
+        objectName: "tabView"
+        anchors.fill: parent
+        property int builtFor: -1
+        sourceComponent: [calculatorTab, boardTab, toolsTab][page.home.selectedIndex]
+        Connections {
+            target: page.home
+            function onSelectedIndexChanged() {
+                tabView.active = false;
+                tabView.active = true;
+            }
+        }
+    }
+
+    Component {
+        id: calculatorTab
+        Item {
+            objectName: "calculatorTab"
+            Component.onCompleted: page.home.setAppBarTitle(qsTrId("appTitle"))
+        }
+    }
+    Component {
+        id: boardTab
+        CurrencyBoardPage {
+            objectName: "boardTab"
+            controller: page.board
+        }
+    }
+    Component {
+        id: toolsTab
+        Item {
+            objectName: "toolsTab"
+            Component.onCompleted: page.home.setAppBarTitle(qsTrId("appTitle"))
+        }
+    }
+
+    // The board starts once the page has been drawn.
+    Component.onCompleted: Qt.callLater(page.board.onReady)
+}

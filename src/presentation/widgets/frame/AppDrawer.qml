@@ -1,0 +1,270 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kelvo
+import Kelvo.Theme
+import Kelvo.Controls
+
+// The home page's side drawer: the language choice, the display currency, the legal pages, the
+// theme switch and the program's version.
+Drawer {
+    id: root
+
+    required property KelvoAppController appController
+    required property Navigator navigator
+    // Null while no board exists; the currency entry then only shows the choice.
+    property CurrencyBoardPageController board: null
+    property bool offerLanguages: true
+
+    readonly property var languages: [
+        { label: "EN", code: "en" }, { label: "FA", code: "fa" }, { label: "AR", code: "ar" },
+        { label: "UR", code: "ur" }, { label: "PS", code: "ps" }, { label: "DE", code: "de" },
+        { label: "TR", code: "tr" }
+    ]
+
+    width: Math.min(340, parent ? parent.width * 0.8 : 340)
+    edge: Qt.application.layoutDirection === Qt.RightToLeft ? Qt.RightEdge : Qt.LeftEdge
+    background: Rectangle { color: Theme.current.drawerBackgroundColor }
+
+    function openLegal(route: string) {
+        root.close();
+        root.navigator.push(route);
+    }
+
+    component DrawerEntry: ItemDelegate {
+        id: entry
+        property string glyphText: ""
+        height: AppDimens.controlHeight
+        Accessible.name: text
+        contentItem: Row {
+            spacing: AppDimens.spaceM
+            Text {
+                width: AppDimens.iconM
+                anchors.verticalCenter: parent.verticalCenter
+                text: entry.glyphText
+                font.pixelSize: AppDimens.iconS
+                color: Theme.textColor
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: entry.text
+                font.pixelSize: AppDimens.fontM
+                font.weight: Font.Medium
+                color: Theme.textColor
+            }
+        }
+        background: Rectangle {
+            color: entry.hovered || entry.visualFocus ? (Theme.dark ? "#1AFFFFFF" : "#0D000000") : "transparent"
+            border.width: entry.visualFocus ? 2 : 0
+            border.color: Theme.palette.accentViolet
+        }
+    }
+
+    Item {
+        anchors.fill: parent
+        Flickable {
+            id: list
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: footer.top
+            contentHeight: entries.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            Column {
+                id: entries
+                width: list.width
+                topPadding: AppDimens.spaceL
+
+                // Language
+                ItemDelegate {
+                    id: languageHeader
+                    objectName: "languageEntry"
+                    visible: root.offerLanguages
+                    property bool expanded: false
+                    width: entries.width
+                    height: AppDimens.controlHeight
+                    Accessible.name: qsTrId("language")
+                    onClicked: expanded = !expanded
+                    contentItem: Row {
+                        spacing: AppDimens.spaceM
+                        Text {
+                            width: AppDimens.iconM
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "\u{1F310}"
+                            font.pixelSize: AppDimens.iconS
+                            color: Theme.textColor
+                            horizontalAlignment: Text.AlignHCenter
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTrId("language")
+                            font.pixelSize: AppDimens.fontM
+                            font.weight: Font.Medium
+                            color: Theme.textColor
+                        }
+                    }
+                    background: Rectangle {
+                        color: languageHeader.hovered || languageHeader.visualFocus ? (Theme.dark ? "#1AFFFFFF" : "#0D000000") : "transparent"
+                    }
+                }
+                Flow {
+                    id: languageButtons
+                    visible: root.offerLanguages && languageHeader.expanded
+                    width: entries.width - 2 * AppDimens.spaceL
+                    x: AppDimens.spaceL
+                    spacing: AppDimens.spaceS
+                    bottomPadding: AppDimens.spaceS
+                    Repeater {
+                        model: root.languages
+                        delegate: Button {
+                            id: languageButton
+                            required property var modelData
+                            readonly property bool selected: root.appController.locale === modelData.code
+                            objectName: "language_" + modelData.code
+                            text: modelData.label
+                            font.bold: true
+                            leftPadding: AppDimens.spaceL
+                            rightPadding: AppDimens.spaceL
+                            topPadding: AppDimens.spaceS
+                            bottomPadding: AppDimens.spaceS
+                            Accessible.name: modelData.label
+                            Accessible.checkable: true
+                            Accessible.checked: selected
+                            contentItem: Text {
+                                text: languageButton.text
+                                font: languageButton.font
+                                color: languageButton.selected !== Theme.dark ? "white" : "black"
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            background: Rectangle {
+                                radius: AppDimens.space3xl
+                                color: languageButton.selected !== Theme.dark ? "black" : "white"
+                                border.width: languageButton.visualFocus ? 2 : 1
+                                border.color: languageButton.visualFocus ? Theme.palette.accentViolet
+                                                                        : (Theme.dark ? "white" : "black")
+                                opacity: languageButton.hovered && !languageButton.selected ? 0.85 : 1
+                            }
+                            onClicked: {
+                                root.close();
+                                root.appController.changeLocale(modelData.code);
+                            }
+                        }
+                    }
+                }
+
+                CurrencyExpandTile {
+                    objectName: "currencyTile"
+                    width: entries.width
+                    title: qsTrId("showCurrenciesBy")
+                    selected: root.appController.selectedCurrency
+                    onChosen: type => {
+                        if (root.board)
+                            root.board.onCurrencyChanged(type);
+                    }
+                }
+
+                Rectangle {
+                    x: AppDimens.spaceM
+                    width: entries.width - 2 * AppDimens.spaceM
+                    height: 1
+                    color: Theme.palette.cardOutline
+                }
+
+                DrawerEntry {
+                    objectName: "aboutUsEntry"
+                    width: entries.width
+                    glyphText: "\u24D8"
+                    text: qsTrId("aboutUs")
+                    onClicked: root.openLegal("/about_us_page")
+                }
+                DrawerEntry {
+                    objectName: "termsEntry"
+                    width: entries.width
+                    glyphText: "\u{1F5CE}"
+                    text: qsTrId("termsAndConditions")
+                    onClicked: root.openLegal("/terms_and_conditions_page")
+                }
+                DrawerEntry {
+                    objectName: "contactUsEntry"
+                    width: entries.width
+                    glyphText: "\u260E"
+                    text: qsTrId("contactUs")
+                    onClicked: root.openLegal("/contact_us_page")
+                }
+
+                // The theme entry: a tap anywhere on it, the switch included, toggles the theme.
+                ItemDelegate {
+                    id: themeEntry
+                    objectName: "themeEntry"
+                    readonly property bool dark: root.appController.themeMode === KelvoAppController.Dark
+                    width: entries.width
+                    height: AppDimens.controlHeight
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.name: dark ? qsTrId("darkMode") : qsTrId("lightMode")
+                    Accessible.checkable: true
+                    Accessible.checked: dark
+                    onClicked: root.appController.toggleTheme()
+                    contentItem: Item {
+                        Row {
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: AppDimens.spaceM
+                            Text {
+                                width: AppDimens.iconM
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: themeEntry.dark ? "\u263E" : "\u2600"
+                                font.pixelSize: AppDimens.iconS
+                                color: themeEntry.dark ? "white" : "black"
+                                horizontalAlignment: Text.AlignHCenter
+                            }
+                            Text {
+                                objectName: "themeTitle"
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: themeEntry.dark ? qsTrId("darkMode") : qsTrId("lightMode")
+                                font.pixelSize: AppDimens.fontM
+                                font.weight: Font.Medium
+                                color: Theme.textColor
+                            }
+                        }
+                        CustomSwitch {
+                            objectName: "themeSwitch"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            trackHeight: AppDimens.space2xl
+                            activeColor: Theme.palette.deepPurpleAccent
+                            value: themeEntry.dark
+                            onChanged: root.appController.toggleTheme()
+                        }
+                    }
+                    background: Rectangle {
+                        color: themeEntry.hovered || themeEntry.visualFocus ? (Theme.dark ? "#1AFFFFFF" : "#0D000000") : "transparent"
+                    }
+                }
+            }
+        }
+
+        Row {
+            id: footer
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: AppDimens.spaceL
+            spacing: AppDimens.spaceS
+            Text {
+                text: qsTrId("appTitle")
+                font.pixelSize: AppDimens.fontM
+                font.weight: Font.DemiBold
+                color: Theme.textColor
+            }
+            Text {
+                objectName: "versionText"
+                text: Utils.hasPackageInfo ? Utils.packageInfo.shortVersion : ""
+                font.pixelSize: AppDimens.fontL
+                font.family: Theme.latinFamily
+                color: Theme.textColor
+            }
+        }
+    }
+}

@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Controls
+import Kelvo
+import Kelvo.Theme
+
+// The frame of every full page: the app bar with a menu or back button, the body, an optional
+// bottom bar, and on pages without a back button the drawer. A click that no control takes
+// removes the keyboard focus from the field that holds it.
+FocusScope {
+    id: root
+
+    required property KelvoAppController appController
+    required property Navigator navigator
+    // The drawer's display-currency entry reports to it; null on pages without a drawer.
+    property CurrencyBoardPageController board: null
+    property Component title: null
+    property Component bottomNavigationBar: null
+    property bool isHomePage: false
+    // Whether the drawer offers the language choice.
+    property bool offerLanguages: false
+    property bool showBackButton: true
+    default property alias content: body.data
+    readonly property alias drawer: drawerLoader.item
+
+    function goBack() {
+        root.navigator.back();
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.current.scaffoldBackgroundColor
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onPressed: mouse => {
+            root.forceActiveFocus();
+            mouse.accepted = false;
+        }
+    }
+
+    CustomAppBar {
+        id: appBar
+        objectName: "appBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 56
+        appController: root.appController
+        showBackButton: root.showBackButton
+        isHomePage: root.isHomePage
+        title: root.title
+        onMenuRequested: {
+            if (drawerLoader.item)
+                drawerLoader.item.open();
+        }
+        onBackRequested: root.goBack()
+    }
+
+    Item {
+        id: body
+        objectName: "scaffoldBody"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: appBar.bottom
+        anchors.bottom: bottomBar.top
+    }
+
+    Loader {
+        id: bottomBar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: item ? item.implicitHeight : 0
+        sourceComponent: root.bottomNavigationBar
+    }
+
+    Loader {
+        id: drawerLoader
+        active: !root.showBackButton
+        sourceComponent: AppDrawer {
+            objectName: "drawer"
+            parent: Overlay.overlay
+            height: parent ? parent.height : 0
+            appController: root.appController
+            navigator: root.navigator
+            board: root.board
+            offerLanguages: root.offerLanguages
+        }
+    }
+}

@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Controls
+import Kelvo
+import Kelvo.Theme
+import Kelvo.Controls
+
+// The app bar: the menu or back button at the far side and the title (with the brand mark on the
+// home page) at the side where reading starts. Its row runs left to right for the four
+// right-to-left languages and right to left otherwise, whatever the layout mirroring says.
+Rectangle {
+    id: root
+
+    required property KelvoAppController appController
+    property bool showBackButton: true
+    property bool isHomePage: false
+    // The title view.
+    property Component title: null
+
+    signal menuRequested()
+    signal backRequested()
+
+    readonly property bool rowLeftToRight: ["fa", "ar", "ur", "ps"].indexOf(appController.locale) >= 0
+
+    implicitHeight: 56
+    color: Theme.current.appBarTheme.backgroundColor
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
+    Row {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: AppDimens.space3xl
+        anchors.rightMargin: AppDimens.space3xl
+        anchors.topMargin: AppDimens.spaceS
+        anchors.bottomMargin: AppDimens.spaceS
+        layoutDirection: root.rowLeftToRight ? Qt.LeftToRight : Qt.RightToLeft
+        spacing: AppDimens.spaceM
+
+        ToolButton {
+            id: button
+            objectName: root.showBackButton ? "backButton" : "menuButton"
+            anchors.verticalCenter: parent.verticalCenter
+            width: AppDimens.controlHeight
+            height: AppDimens.controlHeight
+            focusPolicy: Qt.StrongFocus
+            Accessible.name: root.showBackButton ? "Back" : qsTrId("language") + ", " + qsTrId("showCurrenciesBy")
+            ToolTip.visible: hovered
+            ToolTip.text: root.showBackButton ? "Back" : "Menu"
+            ToolTip.delay: 600
+            contentItem: Item {
+                Icon {
+                    anchors.centerIn: parent
+                    visible: !root.showBackButton
+                    glyph: Glyphs.menu
+                    size: AppDimens.iconS
+                    color: Theme.current.appBarTheme.iconColor
+                }
+                Text {
+                    anchors.centerIn: parent
+                    visible: root.showBackButton
+                    // The arrow points away from the title, as the row's direction goes.
+                    text: root.rowLeftToRight ? "\u2192" : "\u2190"
+                    font.pixelSize: AppDimens.iconM
+                    color: Theme.current.appBarTheme.iconColor
+                }
+            }
+            onClicked: root.showBackButton ? root.backRequested() : root.menuRequested()
+        }
+
+        Item {
+            id: titleArea
+            width: row.width - button.width - row.spacing
+            height: row.height
+
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                // Packed at the row's end: the left for right-to-left rows, the right otherwise.
+                anchors.left: root.rowLeftToRight ? undefined : parent.left
+                anchors.right: root.rowLeftToRight ? parent.right : undefined
+                layoutDirection: row.layoutDirection
+                spacing: AppDimens.spaceM
+
+                Loader {
+                    objectName: "titleLoader"
+                    anchors.verticalCenter: parent.verticalCenter
+                    sourceComponent: root.title
+                }
+                Icon {
+                    objectName: "brandMark"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: root.isHomePage
+                    glyph: Glyphs.brandMark
+                    size: AppDimens.space3xl
+                    color: Theme.palette.accentViolet
+                }
+            }
+        }
+    }
+}

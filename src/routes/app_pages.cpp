@@ -1,0 +1,56 @@
+#include "app_pages.h"
+
+#include "presentation/binding/page_bindings.h"
+#include "presentation/controllers/currency_board_page_controller.h"
+#include "presentation/controllers/home_page_controller.h"
+#include "presentation/controllers/kelvo_app_controller.h"
+#include "presentation/controllers/splash_page_controller.h"
+#include "presentation/navigation/navigator.h"
+#include "presentation/navigation/route_scope.h"
+
+namespace {
+
+QUrl page(const char *path)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Kelvo/pages/") + QLatin1String(path));
+}
+
+// The pages with a back button and no controller: the legal pages.
+QVariantMap framePage(RouteContext &context)
+{
+    return {{QStringLiteral("appController"), QVariant::fromValue(&context.appController)},
+            {QStringLiteral("navigator"), QVariant::fromValue(&context.navigator)}};
+}
+
+} // namespace
+
+QList<Route> AppPages::pages()
+{
+    return {
+        {QStringLiteral("/"), page("splash/SplashPage.qml"), PageBindings::splashPage,
+         [](RouteScope &scope, RouteContext &) {
+             return QVariantMap{{QStringLiteral("controller"), QVariant::fromValue(scope.find<SplashPageController>())}};
+         }},
+        {QStringLiteral("/home_page"), page("home/HomePage.qml"), PageBindings::homePage,
+         [](RouteScope &scope, RouteContext &context) {
+             return QVariantMap{
+                 {QStringLiteral("appController"), QVariant::fromValue(&context.appController)},
+                 {QStringLiteral("navigator"), QVariant::fromValue(&context.navigator)},
+                 {QStringLiteral("home"), QVariant::fromValue(scope.find<HomePageController>())},
+                 {QStringLiteral("board"), QVariant::fromValue(scope.find<CurrencyBoardPageController>())},
+             };
+         }},
+        {QStringLiteral("/about_us_page"), page("legal/AboutUsPage.qml"), {},
+         [](RouteScope &, RouteContext &context) { return framePage(context); }},
+        {QStringLiteral("/contact_us_page"), page("legal/ContactUsPage.qml"), {},
+         [](RouteScope &, RouteContext &context) {
+             QVariantMap properties = framePage(context);
+             properties.insert(QStringLiteral("contactEmail"), context.contactEmail);
+             properties.insert(QStringLiteral("websiteName"), context.websiteName);
+             properties.insert(QStringLiteral("websiteUrl"), context.websiteUrl);
+             return properties;
+         }},
+        {QStringLiteral("/terms_and_conditions_page"), page("legal/TermsAndConditionsPage.qml"), {},
+         [](RouteScope &, RouteContext &context) { return framePage(context); }},
+    };
+}

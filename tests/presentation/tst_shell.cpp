@@ -1,0 +1,326 @@
+// The shell through the real root view: the splash, the home page with its tabs and drawer, the
+// legal pages, and the lifetimes of the controllers that routes make.
+
+#include "fake_chain.h"
+#include "page_harness.h"
+#include "presentation/controllers/currency_board_page_controller.h"
+#include "presentation/controllers/home_page_controller.h"
+#include "presentation/controllers/kelvo_app_controller.h"
+#include "presentation/controllers/splash_page_controller.h"
+#include "presentation/navigation/navigator.h"
+#include "presentation/navigation/route_scope.h"
+#include "presentation/shell/ui_services.h"
+#include "presentation/theme/app_fonts.h"
+#include "routes/app_pages.h"
+#include "support/recording_notifier.h"
+#include "utils/package_info.h"
+
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// A controller of a tool-like route: made at the page's first lookup, gone with the route.
+class ProbeController : public QObject
+{
+    Q_OBJECT
+};
+
+} // namespace
+
+class TestShell : public QObject
+{
+    Q_OBJECT
+
+    struct Shell
+    {
+        explicit Shell(const QString &settingsPath, const QString &language = QStringLiteral("en"))
+            : preferences(settingsPath, QSettings::IniFormat)
+        {
+            preferences.setValue(KelvoAppController::firstUseKey, true);
+            if (!preferences.contains(KelvoAppController::appLocaleKey) && !language.isEmpty())
+                preferences.setValue(KelvoAppController::appLocaleKey, language);
+            chain.repository.currenciesBoard.answerSuccess({});
+            chain.repository.groupIdCurrencies.answerSuccess({});
+            chain.repository.letterRandom.answerSuccess(LetterResponse());
+            app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier, &ui.theme());
+            if (!language.isEmpty())
+                app->onInit();
+            QList<Route> routes = AppPages::pages();
+            routes.append({QStringLiteral("/probe"), QUrl(QStringLiteral("qrc:/qt/qml/Kelvo/pages/legal/AboutUsPage.qml")),
+                           [](RouteScope &scope, RouteContext &) { scope.lazyPut<ProbeController>([] { return new ProbeController; }); },
+                           [](RouteScope &scope, RouteContext &context) {
+                               scope.find<ProbeController>();
+                               return QVariantMap{{QStringLiteral("appController"), QVariant::fromValue(&context.appController)},
+                                                  {QStringLiteral("navigator"), QVariant::fromValue(&context.navigator)}};
+                           }});
+            navigator = std::make_unique<Navigator>(routes);
+            context.reset(new RouteContext{chain.useCases, *app, preferences, notifier, *navigator,
+                                           QStringLiteral("desk@example.com"), QString(), QString(), 100ms});
+            navigator->setContext(context.get());
+            engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+            engine.setInitialProperties({{QStringLiteral("appController"), QVariant::fromValue(app.get())},
+                                         {QStringLiteral("navigator"), QVariant::fromValue(navigator.get())}});
+            engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Kelvo/shell/KelvoApp.qml")));
+            window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+            if (window) {
+                window->show();
+                QTest::qWaitForWindowExposed(window);
+            }
+        }
+        ~Shell()
+        {
+            engine.clearComponentCache();
+            const auto roots = engine.rootObjects();
+            for (QObject *root : roots)
+                delete root;
+            navigator.reset();
+        }
+
+        bool home()
+        {
+            navigator->push(QStringLiteral("/"));
+            return QTest::qWaitFor([this] { return navigator->currentRoute() == QLatin1String("/home_page"); }, 3000)
+                && QTest::qWaitFor([this] { return find("homePage") != nullptr; }, 3000);
+        }
+        // Pages, tabs and delegates are found in the visual tree; the drawer's content too, in the
+        // window's overlay.
+        QQuickItem *find(const QString &name) const
+        {
+            if (!window)
+                return nullptr;
+            QQuickItem *top = window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
+            for (QQuickItem *item : PageHarness::findAll(top, name)) {
+                if (item->isVisible())
+                    return item;
+            }
+            return PageHarness::findAll(top, name).value(0);
+        }
+        QQuickItem *findAnywhere(const QString &name) const { return find(name); }
+        void click(QQuickItem *item)
+        {
+            QVERIFY2(item, "nothing to click");
+            const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        }
+        QObject *drawer() const
+        {
+            for (QObject *object : window->findChildren<QObject *>()) {
+                if (object->objectName() == QLatin1String("drawer"))
+                    return object;
+            }
+            return nullptr;
+        }
+        void openDrawer()
+        {
+            click(find(QStringLiteral("menuButton")));
+            QTRY_VERIFY(drawer() && drawer()->property("position").toDouble() > 0.99);
+        }
+
+        UiServices ui;
+        FakeChain chain;
+        RecordingNotifier notifier;
+        QSettings preferences;
+        std::unique_ptr<KelvoAppController> app;
+        std::unique_ptr<Navigator> navigator;
+        std::unique_ptr<RouteContext> context;
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = nullptr;
+    };
+
+    QTemporaryDir _dir;
+    int _files = 0;
+    QString newSettings() { return _dir.filePath(QStringLiteral("prefs%1.ini").arg(++_files)); }
+
+private slots:
+    void initTestCase() { registerApplicationFonts(); }
+
+    void theSplashGivesWayToTheHomePageForGood()
+    {
+        Shell shell(newSettings());
+        QVERIFY(shell.window);
+        shell.navigator->push(QStringLiteral("/"));
+        QCOMPARE(shell.navigator->currentRoute(), QStringLiteral("/"));
+        QPointer<SplashPageController> splash = shell.navigator->currentScope()->find<SplashPageController>();
+        QVERIFY(splash);
+        QTRY_COMPARE(shell.navigator->currentRoute(), QStringLiteral("/home_page"));
+        QCOMPARE(shell.navigator->depth(), 1);
+        QTRY_VERIFY(splash.isNull());
+        // The home page opens on the board and cannot go back to the splash.
+        QTRY_VERIFY(shell.find(QStringLiteral("boardTab")));
+        QVERIFY(!shell.navigator->back());
+        QTest::keyClick(shell.window, Qt::Key_Escape);
+        QCOMPARE(shell.navigator->currentRoute(), QStringLiteral("/home_page"));
+    }
+
+    void routeControllersLiveAsLongAsTheirRoute()
+    {
+        Shell shell(newSettings());
+        QVERIFY(shell.home());
+        RouteScope *homeScope = shell.navigator->currentScope();
+        QPointer<HomePageController> home = homeScope->find<HomePageController>();
+        QPointer<CurrencyBoardPageController> board = homeScope->find<CurrencyBoardPageController>();
+        QVERIFY(home && board);
+
+        shell.navigator->push(QStringLiteral("/probe"));
+        QPointer<ProbeController> first = shell.navigator->currentScope()->find<ProbeController>();
+        QVERIFY(first);
+        QVERIFY(shell.navigator->back());
+        QTRY_VERIFY(first.isNull());
+        // A fresh controller on the next visit; the home route's controllers stayed.
+        shell.navigator->push(QStringLiteral("/probe"));
+        QPointer<ProbeController> second = shell.navigator->currentScope()->find<ProbeController>();
+        QVERIFY(second);
+        QVERIFY(shell.navigator->back());
+        QTRY_VERIFY(second.isNull());
+        QVERIFY(home && board);
+    }
+
+    void aTabIsBuiltAfreshFromTheSameControllers()
+    {
+        Shell shell(newSettings());
+        QVERIFY(shell.home());
+        CurrencyBoardPageController *board = shell.navigator->currentScope()->find<CurrencyBoardPageController>();
+        QPointer<QQuickItem> firstBoardView = shell.find(QStringLiteral("boardTab"));
+        QVERIFY(firstBoardView);
+
+        shell.click(shell.find(QStringLiteral("tab0")));
+        QTRY_VERIFY(shell.find(QStringLiteral("calculatorTab")));
+        QTRY_VERIFY(firstBoardView.isNull());
+        shell.click(shell.find(QStringLiteral("tab1")));
+        QTRY_VERIFY(shell.find(QStringLiteral("boardTab")));
+        QPointer<QQuickItem> secondBoardView = shell.find(QStringLiteral("boardTab"));
+        shell.click(shell.find(QStringLiteral("tab1")));
+        QTRY_VERIFY(secondBoardView.isNull());
+        QTRY_VERIFY(shell.find(QStringLiteral("boardTab")));
+        QCOMPARE(shell.find(QStringLiteral("boardTab"))->property("controller").value<QObject *>(), board);
+
+        // The keyboard does the same.
+        QTest::keyClick(shell.window, Qt::Key_3, Qt::ControlModifier);
+        QTRY_VERIFY(shell.find(QStringLiteral("toolsTab")));
+    }
+
+    void theAppBarRunsFromTheReadingStart_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("titleOnTheLeft");
+        QTest::newRow("English") << "en" << true;
+        QTest::newRow("German") << "de" << true;
+        QTest::newRow("Persian") << "fa" << false;
+        QTest::newRow("Pashto") << "ps" << false;
+        QTest::newRow("no language yet") << "" << true;
+    }
+    void theAppBarRunsFromTheReadingStart()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, titleOnTheLeft);
+        const QString settings = newSettings();
+        if (language.isEmpty()) {
+            QSettings(settings, QSettings::IniFormat).setValue(KelvoAppController::appLocaleKey, QString());
+        }
+        Shell shell(settings, language);
+        QVERIFY(shell.home());
+        QQuickItem *menu = shell.find(QStringLiteral("menuButton"));
+        QQuickItem *brand = shell.find(QStringLiteral("brandMark"));
+        QVERIFY(menu && brand);
+        const qreal menuX = menu->mapToScene({0, 0}).x();
+        const qreal brandX = brand->mapToScene({0, 0}).x();
+        QVERIFY2((brandX < menuX) == titleOnTheLeft,
+                 qPrintable(QStringLiteral("brand %1 menu %2 locale '%3'").arg(brandX).arg(menuX).arg(shell.app->locale())));
+        QCOMPARE(menuX < shell.window->width() / 2, !titleOnTheLeft);
+    }
+
+    void choosingPersianInTheDrawer()
+    {
+        const QString settings = newSettings();
+        {
+            Shell shell(settings);
+            QVERIFY(shell.home());
+            shell.openDrawer();
+            shell.click(shell.findAnywhere(QStringLiteral("languageEntry")));
+            QQuickItem *fa = nullptr;
+            QTRY_VERIFY((fa = shell.findAnywhere(QStringLiteral("language_fa"))) && fa->isVisible());
+            shell.click(fa);
+            QTRY_VERIFY(shell.drawer()->property("position").toDouble() < 0.01);
+            QCOMPARE(shell.app->locale(), QStringLiteral("fa"));
+            QCOMPARE(shell.preferences.value(KelvoAppController::appLocaleKey).toString(), QStringLiteral("fa"));
+            QCOMPARE(shell.app->layoutDirection(), Qt::RightToLeft);
+            shell.openDrawer();
+            QVERIFY(shell.findAnywhere(QStringLiteral("language_fa"))->property("selected").toBool());
+            QVERIFY(!shell.findAnywhere(QStringLiteral("language_en"))->property("selected").toBool());
+        }
+        // The next start keeps it.
+        Shell restarted(settings, QString());
+        restarted.app->onInit();
+        QCOMPARE(restarted.app->locale(), QStringLiteral("fa"));
+    }
+
+    void theThemeEntryTogglesWhereverItIsClicked()
+    {
+        Shell shell(newSettings());
+        QVERIFY(shell.home());
+        shell.openDrawer();
+        QQuickItem *title = shell.findAnywhere(QStringLiteral("themeTitle"));
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Light Mode"));
+        shell.click(title);
+        QTRY_COMPARE(shell.app->themeMode(), KelvoAppController::ThemeMode::Dark);
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Dark Mode"));
+        QVERIFY(shell.findAnywhere(QStringLiteral("themeSwitch"))->property("value").toBool());
+        shell.click(shell.findAnywhere(QStringLiteral("themeSwitch")));
+        QTRY_COMPARE(shell.app->themeMode(), KelvoAppController::ThemeMode::Light);
+        QCOMPARE(shell.preferences.value(KelvoAppController::themeModeKey).toString(), QStringLiteral("light"));
+    }
+
+    void theVersionStopsAtItsFirstDash_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("pre-release") << "1.2.3-beta" << "1.2.3";
+        QTest::newRow("two dashes") << "1.2.3-rc-1" << "1.2.3";
+        QTest::newRow("plain") << "1.0.0" << "1.0.0";
+    }
+    void theVersionStopsAtItsFirstDash()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, shown);
+        PackageInfo info;
+        info.version = version;
+        QCOMPARE(info.shortVersion(), shown);
+    }
+
+    void backFromALegalPageReturnsToTheTabThatWasShown()
+    {
+        Shell shell(newSettings());
+        QVERIFY(shell.home());
+        shell.click(shell.find(QStringLiteral("tab0")));
+        QTRY_VERIFY(shell.find(QStringLiteral("calculatorTab")));
+        shell.openDrawer();
+        shell.click(shell.findAnywhere(QStringLiteral("aboutUsEntry")));
+        QTRY_COMPARE(shell.navigator->currentRoute(), QStringLiteral("/about_us_page"));
+        QTRY_VERIFY(shell.find(QStringLiteral("aboutUsPage")));
+        QTRY_VERIFY(shell.drawer() == nullptr || shell.drawer()->property("position").toDouble() < 0.01);
+        QTest::keyClick(shell.window, Qt::Key_Escape);
+        QTRY_COMPARE(shell.navigator->currentRoute(), QStringLiteral("/home_page"));
+        QTRY_VERIFY(shell.find(QStringLiteral("calculatorTab")));
+        QVERIFY(shell.drawer()->property("position").toDouble() < 0.01);
+        // The back button does the same.
+        shell.openDrawer();
+        shell.click(shell.findAnywhere(QStringLiteral("contactUsEntry")));
+        QTRY_VERIFY(shell.find(QStringLiteral("contactUsPage")));
+        // The contact page shows the configured address; the web entry, with none configured, is off.
+        QVERIFY(shell.find(QStringLiteral("emailEntry"))->isEnabled());
+        QVERIFY(!shell.find(QStringLiteral("websiteEntry"))->isEnabled());
+        shell.click(shell.find(QStringLiteral("backButton")));
+        QTRY_COMPARE(shell.navigator->currentRoute(), QStringLiteral("/home_page"));
+    }
+};
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"
