@@ -1,6 +1,6 @@
 #include "app/startup/app_startup.h"
 #include "app/startup/kelvo_application.h"
-#include "core/registry/service_registry.h"
+#include "app/composition/service_registry.h"
 #include "support/finance_api_process.h"
 #include "utils/log_service.h"
 #include "utils/uncaught_errors.h"
