@@ -128,7 +128,11 @@ void padTo(nlohmann::ordered_json &body, std::size_t bytes)
 } // namespace
 
 FinanceServer::FinanceServer(ServerOptions options)
-    : _options(std::move(options))
+    : _options(std::move(options)),
+      _http(static_cast<std::size_t>(_options.threads), GuardedHttpServer::Limits{},
+            [this](int status, const std::string &path, const std::string &message) {
+                return ErrorBody::dump(ErrorBody::make(status, path, message, now()));
+            })
 {
     const std::string dir = _options.dataDir + "/";
     _countries.load(dir + "countries.tsv");
@@ -151,14 +155,10 @@ FinanceServer::FinanceServer(ServerOptions options)
     if (_options.nowMillis)
         _fixedNow = *_options.nowMillis;
 
-    const int threads = _options.threads;
-    _http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     // Headers and body go out in separate writes; without this, small answers
     // wait out the peer's delayed ACK (about 40 ms each).
     _http.set_tcp_nodelay(true);
     _http.set_keep_alive_max_count(1000);
-    _http.set_keep_alive_timeout(5);
-    _http.set_payload_max_length(64 * 1024);
     _http.set_pre_routing_handler([this](const httplib::Request &request, httplib::Response &response) {
         handle(request, response);
         return httplib::Server::HandlerResponse::Handled;
@@ -211,7 +211,7 @@ bool FinanceServer::run()
 void FinanceServer::stop()
 {
     _faults.shutdown();
-    _http.stop();
+    _http.shutDown();
 }
 
 std::string FinanceServer::baseUrl() const

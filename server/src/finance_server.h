@@ -4,6 +4,7 @@
 #include "country_table.h"
 #include "currency_catalog.h"
 #include "fault_plan.h"
+#include "guarded_http_server.h"
 #include "iban_bank_directory.h"
 #include "iban_registry.h"
 #include "letter_box.h"
@@ -89,7 +90,7 @@ private:
     std::unordered_map<std::string, std::string> _currencyPictures;
     std::unordered_map<int, std::string> _letterPictures;
 
-    httplib::Server _http;
+    GuardedHttpServer _http;
     int _port = -1;
     static constexpr std::int64_t realClock = INT64_MIN;
     std::atomic<std::int64_t> _fixedNow{realClock};

@@ -23,7 +23,7 @@ std::string ServerOptions::usage()
            "  --pref-lang CODE       \"lang\" of /FinanceApi/pref-lang (default en; empty: left out)\n"
            "  --pref-currency CODE   \"currency\" of /FinanceApi/pref-lang (default USD_IST; empty: left out)\n"
            "  --data-dir DIR         directory of the data files\n"
-           "  --threads N            worker threads (default 64)\n"
+           "  --threads N            worker threads answering requests (default 64)\n"
            "  --fault PATH:SPEC      inject a fault, e.g. /FinanceApi/iban:mode=error,status=500,message=down\n"
            "                         (repeatable; see README.md)\n"
            "  --exit-with-parent     stop when the process that started this one ends\n"

@@ -73,6 +73,42 @@ RawAnswer rawRequest(int port, const std::string &request, int timeoutSeconds = 
     return answer;
 }
 
+// A blocking loopback connection whose reads give up after `timeoutSeconds`; -1 on failure.
+int connectTo(int port, int timeoutSeconds = 5)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    timeval timeout{timeoutSeconds, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Everything the peer sends until it closes or goes quiet for the socket's read time-out.
+std::string readUntilClosed(int fd)
+{
+    std::string received;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            return received;
+        received.append(buffer, static_cast<size_t>(n));
+    }
+}
+
+int statusOf(const std::string &answer)
+{
+    return answer.rfind("HTTP/1.1 ", 0) == 0 && answer.size() >= 12 ? std::stoi(answer.substr(9, 3)) : 0;
+}
+
 std::string getRequest(const std::string &target, bool withToken = true)
 {
     std::string request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
@@ -115,6 +151,10 @@ private slots:
     void faultFromCommandLine();
     void controlPath();
     void sameSeedAndTimeAcrossRuns();
+    void headerFloodsAreCutShort_data();
+    void headerFloodsAreCutShort();
+    void slowClientsDoNotStarveTheRest();
+    void pipelinedRequestsAreAllAnswered();
 
 private:
     httplib::Result get(const std::string &target, int readTimeoutSeconds = 10);
@@ -560,6 +600,130 @@ void TestHttp::sameSeedAndTimeAcrossRuns()
         }
         QVERIFY2(mine == theirs, target);
     }
+}
+
+void TestHttp::headerFloodsAreCutShort_data()
+{
+    QTest::addColumn<int>("lineBytes");
+    QTest::newRow("8 KB lines") << 8000;
+    QTest::newRow("short lines") << 8;
+}
+
+// Header lines keep coming, and the token is never reached: the server answers 431 and closes
+// long before the flood ends, and stays as it was.
+void TestHttp::headerFloodsAreCutShort()
+{
+    QFETCH(int, lineBytes);
+    constexpr size_t floodLimit = 16u * 1024 * 1024;
+    const int fd = connectTo(port());
+    QVERIFY(fd >= 0);
+    std::string head = "GET /FinanceApi/pref-lang HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    ::send(fd, head.data(), head.size(), MSG_NOSIGNAL);
+    size_t sent = head.size();
+    std::string answer;
+    char buffer[4096];
+    for (int n = 0; sent < floodLimit; ++n) {
+        const std::string line = "X-Fill-" + std::to_string(n) + ": " + std::string(size_t(lineBytes), 'a') + "\r\n";
+        if (::send(fd, line.data(), line.size(), MSG_NOSIGNAL) <= 0)
+            break;
+        sent += line.size();
+        const ssize_t got = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (got > 0) {
+            answer.append(buffer, size_t(got));
+            break;
+        }
+        if (got == 0)
+            break;
+    }
+    if (sent < floodLimit)
+        answer += readUntilClosed(fd);
+    else
+        ::send(fd, "\r\n", 2, MSG_NOSIGNAL); // the flood ended; a server that read it all answers now
+    if (answer.empty())
+        answer = readUntilClosed(fd);
+    ::close(fd);
+    QVERIFY2(sent < floodLimit, "the server read the whole flood");
+    QCOMPARE(statusOf(answer), 431);
+    QVERIFY(answer.find("Connection: close") != std::string::npos);
+    QVERIFY(isErrorResponse(Json::parse(answer.substr(answer.find("\r\n\r\n") + 4)), 431, "/FinanceApi/pref-lang"));
+    QCOMPARE(get("/FinanceApi/pref-lang")->status, 200);
+}
+
+// Clients that send one header line every second never finish a request: they hold no worker
+// while they dawdle, normal requests are answered at once, and they are cut off with 408.
+void TestHttp::slowClientsDoNotStarveTheRest()
+{
+    FinanceApiProcess server;
+    QVERIFY2(server.start(token, {"--threads", "4"}), qPrintable(server.errorString()));
+    const int serverPort = server.baseUrl().port();
+    constexpr int slowClients = 6;
+    std::atomic<int> cutOff{0};
+    std::vector<std::thread> dawdlers;
+    for (int c = 0; c < slowClients; ++c) {
+        dawdlers.emplace_back([&cutOff, serverPort] {
+            const int fd = connectTo(serverPort, 1);
+            if (fd < 0)
+                return;
+            const std::string start = "GET /FinanceApi/pref-lang HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+            ::send(fd, start.data(), start.size(), MSG_NOSIGNAL);
+            std::string answer;
+            char buffer[4096];
+            // One line a second for at most 16 seconds, until the server answers or closes.
+            for (int n = 0; n < 16; ++n) {
+                const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0); // waits up to 1 s
+                if (got > 0)
+                    answer.append(buffer, size_t(got));
+                if (got == 0 || !answer.empty())
+                    break;
+                const std::string line = "X-Slow-" + std::to_string(n) + ": 1\r\n";
+                if (::send(fd, line.data(), line.size(), MSG_NOSIGNAL) <= 0)
+                    break;
+            }
+            ::close(fd);
+            if (statusOf(answer) == 408)
+                ++cutOff;
+        });
+    }
+    QTest::qWait(1500);
+
+    httplib::Client client("127.0.0.1", serverPort);
+    client.set_connection_timeout(3, 0);
+    client.set_read_timeout(3, 0);
+    int answered = 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (int n = 0; n < 6; ++n) {
+        const auto result = client.Get("/FinanceApi/pref-lang", {{"Authorization", "Bearer " + token.toStdString()}});
+        if (result && result->status == 200)
+            ++answered;
+    }
+    const qint64 normalMs = timer.elapsed();
+    for (auto &dawdler : dawdlers)
+        dawdler.join();
+    QCOMPARE(answered, 6);
+    QVERIFY2(normalMs < 3000, qPrintable(QString::number(normalMs)));
+    QCOMPARE(cutOff.load(), slowClients);
+}
+
+// Three requests in one write, the last asking to close: three answers, then the close.
+void TestHttp::pipelinedRequestsAreAllAnswered()
+{
+    const int fd = connectTo(port());
+    QVERIFY(fd >= 0);
+    const std::string auth = "Authorization: Bearer " + token.toStdString() + "\r\n";
+    const std::string requests = "GET /FinanceApi/pref-lang HTTP/1.1\r\nHost: 127.0.0.1\r\n" + auth + "\r\n"
+                                 + "GET /FinanceApi/bin?bin=411111 HTTP/1.1\r\nHost: 127.0.0.1\r\n" + auth + "\r\n"
+                                 + "GET /FinanceApi/vat?country=AT HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                                 + auth + "\r\n";
+    ::send(fd, requests.data(), requests.size(), MSG_NOSIGNAL);
+    const std::string answers = readUntilClosed(fd);
+    ::close(fd);
+    size_t count = 0;
+    for (size_t at = answers.find("HTTP/1.1 200 OK"); at != std::string::npos; at = answers.find("HTTP/1.1 200 OK", at + 1))
+        ++count;
+    QCOMPARE(count, size_t(3));
+    QVERIFY(answers.find("\"lang\"") < answers.find("\"brand\"")); // in the order asked
+    QVERIFY(answers.find("\"brand\"") < answers.find("\"rate\""));
 }
 
 QTEST_GUILESS_MAIN(TestHttp)
