@@ -510,6 +510,8 @@ bool GuardedHttpServer::process_and_close_socket(socket_t sock)
 
 void GuardedHttpServer::serve(ConnectionPtr connection)
 {
+    const std::optional<std::string> authorization
+        = rawHeaderValue(std::string_view(connection->buffer).substr(0, connection->headBytes), "Authorization");
     ++connection->served;
     const bool last = connection->served >= keep_alive_max_count_ || connection->peerDone || _intake->stopping();
     bool closed = false;
@@ -521,7 +523,13 @@ void GuardedHttpServer::serve(ConnectionPtr connection)
                             milliseconds(read_timeout_sec_, read_timeout_usec_),
                             milliseconds(write_timeout_sec_, write_timeout_usec_),
                             connection->waitingSince + _limits.requestDeadline);
-    const bool answered = process_request(stream, last, closed, {});
+    const bool answered = process_request(stream, last, closed, [&authorization](httplib::Request &request) {
+        // The library percent-decodes header values; the token is compared as it was sent.
+        if (authorization) {
+            request.headers.erase("Authorization");
+            request.headers.emplace("Authorization", *authorization);
+        }
+    });
     if (!answered || closed || last) {
         ::close(connection->fd);
         return;

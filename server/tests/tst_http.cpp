@@ -155,6 +155,7 @@ private slots:
     void headerFloodsAreCutShort();
     void slowClientsDoNotStarveTheRest();
     void pipelinedRequestsAreAllAnswered();
+    void theTokenIsComparedAsSent();
 
 private:
     httplib::Result get(const std::string &target, int readTimeoutSeconds = 10);
@@ -724,6 +725,21 @@ void TestHttp::pipelinedRequestsAreAllAnswered()
     QCOMPARE(count, size_t(3));
     QVERIFY(answers.find("\"lang\"") < answers.find("\"brand\"")); // in the order asked
     QVERIFY(answers.find("\"brand\"") < answers.find("\"rate\""));
+}
+
+// A token holding "%41" matches only itself, never "A".
+void TestHttp::theTokenIsComparedAsSent()
+{
+    const QString percentToken = QStringLiteral("tok%41en.%2Fx");
+    FinanceApiProcess server;
+    QVERIFY2(server.start(percentToken), qPrintable(server.errorString()));
+    const auto statusWith = [&](const std::string &value) {
+        return rawRequest(server.baseUrl().port(), "GET /FinanceApi/pref-lang HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                                   "Connection: close\r\nAuthorization: Bearer " + value + "\r\n\r\n")
+            .status;
+    };
+    QCOMPARE(statusWith(percentToken.toStdString()), 200);
+    QCOMPARE(statusWith("tokAen./x"), 401);
 }
 
 QTEST_GUILESS_MAIN(TestHttp)
