@@ -122,6 +122,9 @@ std::optional<std::int64_t> parseInstant(std::string_view text)
             return std::nullopt;
         if (rest.size() != 3 && rest.size() != minutePos + 2)
             return std::nullopt;
+        // RFC 3339's bounds: hours 00 to 23, minutes 00 to 59.
+        if (offsetHours > 23 || offsetMinutes > 59)
+            return std::nullopt;
         const int offset = offsetHours * 3600 + offsetMinutes * 60;
         seconds += rest[0] == '+' ? -offset : offset;
         return seconds * 1000;

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <arpa/inet.h>
@@ -150,6 +151,8 @@ private slots:
     void connectionFaults();
     void faultFromCommandLine();
     void controlPath();
+    void clockOffsets_data();
+    void clockOffsets();
     void sameSeedAndTimeAcrossRuns();
     void headerFloodsAreCutShort_data();
     void headerFloodsAreCutShort();
@@ -580,6 +583,38 @@ void TestHttp::controlPath()
     get("/FinanceApi/vat?country=DE");
     const Json stats = Json::parse(client.Get("/_control/stats", headers)->body);
     QCOMPARE(stats["requests"]["/FinanceApi/vat"].get<int>(), 2);
+}
+
+void TestHttp::clockOffsets_data()
+{
+    QTest::addColumn<QByteArray>("now");
+    QTest::addColumn<int>("status");
+    QTest::newRow("UTC") << QByteArray("2025-06-01T12:00:00Z") << 200;
+    QTest::newRow("+05:30") << QByteArray("2025-06-01T12:00:00%2B05:30") << 200;
+    QTest::newRow("-1200 without colon") << QByteArray("2025-06-01T12:00:00-1200") << 200;
+    QTest::newRow("+14:00") << QByteArray("2025-06-01T12:00:00%2B14:00") << 200;
+    QTest::newRow("+23:59") << QByteArray("2025-06-01T12:00:00%2B23:59") << 200;
+    QTest::newRow("+24:00") << QByteArray("2025-06-01T12:00:00%2B24:00") << 400;
+    QTest::newRow("+99:99") << QByteArray("2025-06-01T12:00:00%2B99:99") << 400;
+    QTest::newRow("-99:99") << QByteArray("2025-06-01T12:00:00-99:99") << 400;
+    QTest::newRow("+05:60") << QByteArray("2025-06-01T12:00:00%2B05:60") << 400;
+}
+
+void TestHttp::clockOffsets()
+{
+    QFETCH(QByteArray, now);
+    QFETCH(int, status);
+    httplib::Client client("127.0.0.1", port());
+    const httplib::Headers headers{{"Authorization", "Bearer " + token.toStdString()}};
+    // The other cases expect the market at its fixed time.
+    const auto restore = qScopeGuard([&] {
+        client.Post("/_control/clock?now=2025-06-01T12:00:00Z", headers, std::string(), "text/plain");
+    });
+    const auto result = client.Post("/_control/clock?now=" + now.toStdString(), headers, std::string(), "text/plain");
+    QVERIFY(result);
+    QCOMPARE(result->status, status);
+    if (status == 400)
+        QVERIFY(isErrorResponse(Json::parse(result->body), 400, "/_control/clock"));
 }
 
 void TestHttp::sameSeedAndTimeAcrossRuns()
