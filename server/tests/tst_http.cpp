@@ -159,6 +159,7 @@ private slots:
     void slowClientsDoNotStarveTheRest();
     void pipelinedRequestsAreAllAnswered();
     void theTokenIsComparedAsSent();
+    void helpWarnsThatTheTokenOptionIsVisible();
 
 private:
     httplib::Result get(const std::string &target, int readTimeoutSeconds = 10);
@@ -775,6 +776,17 @@ void TestHttp::theTokenIsComparedAsSent()
     };
     QCOMPARE(statusWith(percentToken.toStdString()), 200);
     QCOMPARE(statusWith("tokAen./x"), 401);
+}
+
+void TestHttp::helpWarnsThatTheTokenOptionIsVisible()
+{
+    QProcess process;
+    process.start(FinanceApiProcess::defaultProgram(), {"--help"});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray help = process.readAllStandardOutput();
+    QVERIFY2(help.contains("process list"), help.constData());
+    QVERIFY(help.contains("KELVO_API_TOKEN"));
 }
 
 QTEST_GUILESS_MAIN(TestHttp)

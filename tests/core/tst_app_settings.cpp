@@ -78,6 +78,8 @@ private slots:
         for (const char *option : {"--api-base-url", "--api-token", "--website-url", "--website-name", "--contact-email",
                                    "--config", "KELVO_API_BASE_URL", "KELVO_API_TOKEN"})
             QVERIFY2(result.output.contains(QLatin1String(option)), option);
+        // A command line is visible to every local user, and the token is a secret.
+        QVERIFY2(result.output.contains(QStringLiteral("process list")), qPrintable(result.output));
     }
 
     void badInputIsRefusedClearly_data()

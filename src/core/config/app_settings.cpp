@@ -18,7 +18,10 @@ struct SettingKey
 
 constexpr SettingKey keys[] = {
     {"api-base-url", "KELVO_API_BASE_URL", "api_base_url", "Base address of the Finance API (https://...).", "url"},
-    {"api-token", "KELVO_API_TOKEN", "api_token", "Access token for the Finance API.", "token"},
+    {"api-token", "KELVO_API_TOKEN", "api_token",
+     "Access token for the Finance API. A command line is visible to every local user in the process list: "
+     "prefer the environment or the config file.",
+     "token"},
     {"website-url", "KELVO_WEBSITE_URL", "website_url", "Address of the maker's web site.", "url"},
     {"website-name", "KELVO_WEBSITE_NAME", "website_name", "Display name of the maker's web site.", "name"},
     {"contact-email", "KELVO_CONTACT_EMAIL", "contact_email", "Contact e-mail address.", "address"},
