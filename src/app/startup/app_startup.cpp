@@ -8,6 +8,7 @@
 #include "presentation/navigation/navigator.h"
 #include "presentation/navigation/route_scope.h"
 #include "routes/app_pages.h"
+#include "presentation/shell/image_network_factory.h"
 #include "presentation/shell/ui_services.h"
 #include "presentation/theme/app_fonts.h"
 #include "utils/log_service.h"
@@ -67,6 +68,8 @@ void AppStartup::showWindow()
 {
     registerApplicationFonts();
     _engine = std::make_unique<QQmlApplicationEngine>();
+    _imageNetwork = std::make_unique<ImageNetworkFactory>();
+    _engine->setNetworkAccessManagerFactory(_imageNetwork.get());
     QmlErrorHook::install(*_engine);
     _appController->setQmlEngine(_engine.get());
     _engine->addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -13,6 +13,7 @@ class Navigator;
 class QQmlApplicationEngine;
 struct RouteContext;
 class ServiceRegistry;
+class ImageNetworkFactory;
 class UiServices;
 
 // Brings the program up in its fixed order: the log, the composition root (with the preferences
@@ -51,6 +52,7 @@ private:
     // Destroyed the other way round: the views before the controller they observe, the
     // controller before the services it holds.
     std::unique_ptr<UiServices> _ui;
+    std::unique_ptr<ImageNetworkFactory> _imageNetwork;
     std::unique_ptr<ServiceRegistry> _registry;
     std::unique_ptr<KelvoAppController> _appController;
     std::unique_ptr<RouteContext> _routeContext;
