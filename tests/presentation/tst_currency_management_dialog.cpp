@@ -5,6 +5,7 @@
 #include "page_harness.h"
 #include "popup_probe.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace PopupProbe;
@@ -16,6 +17,7 @@ const QString hostQml = QStringLiteral(
     "Item {\n"
     "  id: host\n"
     "  required property CurrencyBoardPageController controller\n"
+    "  Rectangle { objectName: \"opener\"; width: 20; height: 20; activeFocusOnTab: true }\n"
     "  CurrencyManagementDialog { objectName: \"dialog\"; controller: host.controller }\n"
     "}\n");
 
@@ -139,6 +141,9 @@ private slots:
         QTest::newRow("new choices follow in the order they were tapped")
             << QStringList{"EUR"} << QStringList{"tap:Dirham", "tap:USD"} << "save"
             << QStringList{"USD", "Euro", "Dirham"} << QStringList{"EUR", "AED", "USD"};
+        QTest::newRow("a hurried second click on Save saves once")
+            << QStringList{"EUR"} << QStringList{"tap:Dirham"} << "save twice" << QStringList{"Euro", "Dirham"}
+            << QStringList{"EUR", "AED"};
         QTest::newRow("keys: Space toggles the row reached with Tab, Enter saves")
             << QStringList{"EUR"} << QStringList{"key:Dirham", "key:Euro", "key:Kelvo"} << "enter"
             << QStringList{"Kelvo", "Dirham"} << QStringList{"AED", "KELVO"};
@@ -162,8 +167,13 @@ private slots:
 
         Dialog d;
         QVERIFY(d.start(storedBefore));
+        QQuickItem *opener = d.view.find(QStringLiteral("opener"));
+        opener->forceActiveFocus();
         QVERIFY(d.openFromTheBoard());
         QCOMPARE(d.rows().size(), board.size());
+        // Each save rebuilds the shown records once.
+        QSignalSpy rebuilt(d.data.board->displayCurrencies(), &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(d.data.board->displayCurrencies(), &QAbstractItemModel::modelReset);
 
         for (const QString &tap : taps) {
             const QString title = tap.section(':', 1);
@@ -177,18 +187,25 @@ private slots:
         }
         QCOMPARE(d.chosenTitles(), chosenBeforeEnd);
 
-        if (ending == QLatin1String("save"))
-            d.view.click(item(d.dialog, QStringLiteral("saveChanges")));
-        else if (ending == QLatin1String("enter"))
+        QQuickItem *save = item(d.dialog, QStringLiteral("saveChanges"));
+        if (ending == QLatin1String("save")) {
+            d.view.click(save);
+        } else if (ending == QLatin1String("save twice")) {
+            d.view.click(save);
+            d.view.click(save);
+        } else if (ending == QLatin1String("enter")) {
             QTest::keyClick(&d.view.window(), Qt::Key_Return);
-        else if (ending == QLatin1String("close"))
+        } else if (ending == QLatin1String("close")) {
             d.view.click(item(d.dialog, QStringLiteral("dialogClose")));
-        else if (ending == QLatin1String("esc"))
+        } else if (ending == QLatin1String("esc")) {
             QTest::keyClick(&d.view.window(), Qt::Key_Escape);
-        else
+        } else {
             QTest::mouseClick(&d.view.window(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+        }
         QTRY_VERIFY(isGone(d.dialog));
         QCOMPARE(d.stored(), storedAfter);
+        QCOMPARE(rebuilt.count() + reset.count(), ending.startsWith(QLatin1String("save")) || ending == QLatin1String("enter") ? 1 : 0);
+        QTRY_VERIFY(opener->hasActiveFocus());
 
         // Opening again starts from what the board shows, whatever was tapped before.
         QVERIFY(d.openFromTheBoard());

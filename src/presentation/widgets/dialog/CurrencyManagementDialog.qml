@@ -20,6 +20,9 @@ T.Popup {
     // The chosen symbols as an insertion-ordered set: the starting ones in their order, then the
     // newly chosen ones in the order they were tapped.
     property var chosen: []
+    // True once this opening has saved: a hurried second click while the dialog fades saves nothing.
+    property bool _saved: false
+    property Item _focusBefore: null
 
     // Opens with `initialSymbols` chosen (duplicates dropped, order kept).
     function openWith(initialSymbols) {
@@ -29,6 +32,7 @@ T.Popup {
                 unique.push(symbol);
         }
         chosen = unique;
+        _saved = false;
         open();
     }
 
@@ -44,8 +48,20 @@ T.Popup {
     }
 
     function save() {
+        if (_saved)
+            return;
+        _saved = true;
         controller.saveCurrencySelection(chosen);
         close();
+    }
+
+    // The window's focus item is read before the dialog takes focus, so it can be handed back.
+    onAboutToShow: _focusBefore = frame.Window.activeFocusItem
+    onClosed: {
+        const before = _focusBefore;
+        _focusBefore = null;
+        if (before && before.visible)
+            before.forceActiveFocus(Qt.PopupFocusReason);
     }
 
     Connections {
@@ -75,6 +91,7 @@ T.Popup {
     }
 
     background: Rectangle {
+        id: frame
         radius: AppDimens.spaceL
         color: Theme.current.dialogBackgroundColor
     }
