@@ -1,0 +1,225 @@
+#include "currency_chart_bottom_sheet_controller.h"
+
+#include "core/async/future_then.h"
+#include "data/model/time_series_response.h"
+#include "domain/usecase/fetch_time_series_use_case.h"
+#include "l10n/app_localizations.h"
+#include "utils/formatters/format_number.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int figureDecimals = 4;
+
+double finiteOrZero(double value)
+{
+    return std::isfinite(value) ? value : 0.0;
+}
+
+QVariantMap span(double fromY, double toY)
+{
+    return {{QStringLiteral("fromY"), fromY}, {QStringLiteral("toY"), toY}};
+}
+
+} // namespace
+
+CurrencyChartBottomSheetController::CurrencyChartBottomSheetController(const Dependencies &dependencies,
+                                                                       QObject *parent)
+    : QObject(parent)
+    , _fetchTimeSeries(dependencies.fetchTimeSeries)
+{
+    _refreshTimer.setInterval(defaultRefreshInterval);
+    connect(&_refreshTimer, &QTimer::timeout, this, [this] { fetchCandles(); });
+}
+
+CurrencyChartBottomSheetController::~CurrencyChartBottomSheetController() = default;
+
+void CurrencyChartBottomSheetController::setRefreshInterval(std::chrono::milliseconds interval)
+{
+    _refreshTimer.setInterval(interval);
+}
+
+void CurrencyChartBottomSheetController::init(const TimeSeriesRequest &request)
+{
+    _request = request;
+    fetchCandles();
+}
+
+void CurrencyChartBottomSheetController::init(const QString &symbol, const QString &interval, const QString &range)
+{
+    init(TimeSeriesRequest({.symbol = symbol, .interval = interval, .range = range}));
+}
+
+QFuture<void> CurrencyChartBottomSheetController::fetchCandles()
+{
+    // The figures stay as they are (the previous currency's, for a new sheet) until the answer.
+    setLoading(true);
+    setErrorMessage(QString());
+    return Async::then(_fetchTimeSeries.call(_request), this,
+                       [this](const ApiResult<TimeSeriesResponse> &result) {
+                           if (result.isSuccess()) {
+                               _applyResponse(result.value());
+                               _startAutoRefresh();
+                           } else {
+                               // An answer that did not decode arrives here too: the data chain
+                               // has logged it, and the sheet shows "No Data" like any failure.
+                               _applyFailure();
+                           }
+                           setLoading(false);
+                       });
+}
+
+void CurrencyChartBottomSheetController::_applyResponse(const TimeSeriesResponse &response)
+{
+    QList<TimeSeriesValues> candles = response.values().value_or(QList<TimeSeriesValues>());
+    std::stable_sort(candles.begin(), candles.end(), [](const TimeSeriesValues &a, const TimeSeriesValues &b) {
+        return a.datetime() < b.datetime();
+    });
+    setCandles(candles);
+    if (_candles.isEmpty()) {
+        setFigures(0.0, 0.0, 0.0, 0.0);
+        return;
+    }
+
+    const double last = _candles.last().close();
+    double change = 0.0;
+    if (_candles.size() >= 2) {
+        const double previous = _candles.at(_candles.size() - 2).close();
+        if (previous != 0.0)
+            change = (last - previous) / previous * 100.0;
+    }
+    double high = -std::numeric_limits<double>::infinity();
+    double low = std::numeric_limits<double>::infinity();
+    for (const TimeSeriesValues &candle : std::as_const(_candles)) {
+        high = std::max(high, candle.high());
+        low = std::min(low, candle.low());
+    }
+    setFigures(last, change, finiteOrZero(high), finiteOrZero(low));
+}
+
+void CurrencyChartBottomSheetController::_applyFailure()
+{
+    // The failure's own message is not shown; the running timer, if any, keeps running so a
+    // later tick can bring the chart back.
+    setErrorMessage(AppLocalizations::of().noData());
+    setCandles({});
+    setFigures(0.0, 0.0, 0.0, 0.0);
+}
+
+void CurrencyChartBottomSheetController::_startAutoRefresh()
+{
+    // start() restarts a running timer: the next refresh is a full period after this fetch.
+    _refreshTimer.start();
+}
+
+void CurrencyChartBottomSheetController::onClose()
+{
+    _refreshTimer.stop();
+}
+
+QVariantList CurrencyChartBottomSheetController::buildGroups() const
+{
+    QVariantList groups;
+    groups.reserve(_candles.size());
+    for (qsizetype i = 0; i < _candles.size(); ++i) {
+        const TimeSeriesValues &candle = _candles.at(i);
+        groups.append(QVariantMap{
+            {QStringLiteral("x"), int(i)},
+            {QStringLiteral("rising"), candle.open() <= candle.close()},
+            {QStringLiteral("wick"), span(candle.low(), candle.high())},
+            {QStringLiteral("body"), span(std::min(candle.open(), candle.close()),
+                                          std::max(candle.open(), candle.close()))},
+            {QStringLiteral("label"), hourLabel(candle)},
+        });
+    }
+    return groups;
+}
+
+QString CurrencyChartBottomSheetController::hourLabel(const TimeSeriesValues &candle)
+{
+    return QStringLiteral("%1").arg(candle.datetime().time().hour(), 2, 10, QLatin1Char('0'));
+}
+
+QVariantList CurrencyChartBottomSheetController::candlesForQml() const
+{
+    QVariantList list;
+    list.reserve(_candles.size());
+    for (const TimeSeriesValues &candle : _candles) {
+        list.append(QVariantMap{
+            {QStringLiteral("datetime"), candle.datetime()},
+            {QStringLiteral("open"), candle.open()},
+            {QStringLiteral("high"), candle.high()},
+            {QStringLiteral("low"), candle.low()},
+            {QStringLiteral("close"), candle.close()},
+        });
+    }
+    return list;
+}
+
+bool CurrencyChartBottomSheetController::isRising() const
+{
+    // A change that is not a number compares false, so it reads as a fall.
+    return _changePercent >= 0.0;
+}
+
+QString CurrencyChartBottomSheetController::changeText() const
+{
+    return formatNumber(std::fabs(_changePercent), figureDecimals) + QStringLiteral("٪ ")
+        + (isRising() ? QStringLiteral("↑") : QStringLiteral("↓"));
+}
+
+QString CurrencyChartBottomSheetController::lastPriceText() const
+{
+    return formatNumber(_lastPrice, figureDecimals);
+}
+
+QString CurrencyChartBottomSheetController::highPriceText() const
+{
+    return formatNumber(_highPrice, figureDecimals);
+}
+
+QString CurrencyChartBottomSheetController::lowPriceText() const
+{
+    return formatNumber(_lowPrice, figureDecimals);
+}
+
+void CurrencyChartBottomSheetController::setLoading(bool loading)
+{
+    if (_isLoading == loading)
+        return;
+    _isLoading = loading;
+    emit isLoadingChanged();
+}
+
+void CurrencyChartBottomSheetController::setErrorMessage(const QString &message)
+{
+    if (_errorMessage == message)
+        return;
+    _errorMessage = message;
+    emit errorMessageChanged();
+}
+
+void CurrencyChartBottomSheetController::setCandles(QList<TimeSeriesValues> candles)
+{
+    if (_candles == candles)
+        return;
+    _candles = std::move(candles);
+    emit candlesChanged();
+}
+
+void CurrencyChartBottomSheetController::setFigures(double lastPrice, double changePercent, double highPrice,
+                                                    double lowPrice)
+{
+    if (lastPrice == _lastPrice && changePercent == _changePercent && highPrice == _highPrice
+        && lowPrice == _lowPrice) {
+        return;
+    }
+    _lastPrice = lastPrice;
+    _changePercent = changePercent;
+    _highPrice = highPrice;
+    _lowPrice = lowPrice;
+    emit figuresChanged();
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "data/model/time_series_request.h"
+#include "data/model/time_series_values.h"
+
+#include <QFuture>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+
+class FetchTimeSeriesUseCase;
+class Notifier;
+class TimeSeriesResponse;
+
+// The view-model of the chart sheet: one instance serves every sheet the board opens. It fetches
+// a currency's hourly candles, keeps them oldest first with the four figures the sheet shows
+// (last price, change against the close before, highest high, lowest low), and repeats the last
+// request every minute once a fetch has succeeded. Closing a sheet leaves data and timer alone;
+// only onClose stops the timer. An answer that arrives after the controller is gone touches
+// nothing.
+class CurrencyChartBottomSheetController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the home route's binding.")
+
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    // "No Data" in the UI language after a failed fetch; empty otherwise.
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
+    // The candles of the last successful fetch, oldest first: maps of datetime, open, high, low
+    // and close.
+    Q_PROPERTY(QVariantList candles READ candlesForQml NOTIFY candlesChanged)
+    // The chart's groups (buildGroups), as a property so that a binding follows the candles.
+    Q_PROPERTY(QVariantList groups READ buildGroups NOTIFY candlesChanged)
+    Q_PROPERTY(double lastPrice READ lastPrice NOTIFY figuresChanged)
+    Q_PROPERTY(double changePercent READ changePercent NOTIFY figuresChanged)
+    Q_PROPERTY(double highPrice READ highPrice NOTIFY figuresChanged)
+    Q_PROPERTY(double lowPrice READ lowPrice NOTIFY figuresChanged)
+    // The figures as the sheet shows them, each with four decimals: the change line ("2.5000٪ ↓",
+    // the absolute change, the Arabic percent sign, the arrow), whether it reads as a rise (green),
+    // and the three prices.
+    Q_PROPERTY(QString changeText READ changeText NOTIFY figuresChanged)
+    Q_PROPERTY(bool isRising READ isRising NOTIFY figuresChanged)
+    Q_PROPERTY(QString lastPriceText READ lastPriceText NOTIFY figuresChanged)
+    Q_PROPERTY(QString highPriceText READ highPriceText NOTIFY figuresChanged)
+    Q_PROPERTY(QString lowPriceText READ lowPriceText NOTIFY figuresChanged)
+
+public:
+    static constexpr std::chrono::milliseconds defaultRefreshInterval{60'000};
+    // What the board asks for: hourly candles of the last 25 hours.
+    static inline const QString boardInterval = QStringLiteral("1h");
+    static inline const QString boardRange = QStringLiteral("25");
+
+    struct Dependencies
+    {
+        FetchTimeSeriesUseCase &fetchTimeSeries;
+        // Accepted like every controller's; the chart reports a failure in its own box ("No
+        // Data") and never as a notification, so nothing is shown through it.
+        Notifier &notifier;
+    };
+
+    // Every dependency outlives the controller.
+    explicit CurrencyChartBottomSheetController(const Dependencies &dependencies, QObject *parent = nullptr);
+    ~CurrencyChartBottomSheetController() override;
+
+    // The period of the automatic refresh (a minute unless a test shortens it).
+    void setRefreshInterval(std::chrono::milliseconds interval);
+
+    [[nodiscard]] bool isLoading() const { return _isLoading; }
+    [[nodiscard]] QString errorMessage() const { return _errorMessage; }
+    [[nodiscard]] const QList<TimeSeriesValues> &candles() const { return _candles; }
+    [[nodiscard]] QVariantList candlesForQml() const;
+    [[nodiscard]] double lastPrice() const { return _lastPrice; }
+    [[nodiscard]] double changePercent() const { return _changePercent; }
+    [[nodiscard]] double highPrice() const { return _highPrice; }
+    [[nodiscard]] double lowPrice() const { return _lowPrice; }
+    [[nodiscard]] QString changeText() const;
+    [[nodiscard]] bool isRising() const;
+    [[nodiscard]] QString lastPriceText() const;
+    [[nodiscard]] QString highPriceText() const;
+    [[nodiscard]] QString lowPriceText() const;
+    [[nodiscard]] const TimeSeriesRequest &request() const { return _request; }
+    [[nodiscard]] bool isRefreshScheduled() const { return _refreshTimer.isActive(); }
+
+    // The sheet calls init on every build: stores the request and fetches it.
+    void init(const TimeSeriesRequest &request);
+    // The board's request for a time-series symbol ("EUR/USD").
+    Q_INVOKABLE void init(const QString &symbol, const QString &interval = boardInterval,
+                          const QString &range = boardRange);
+
+    // Fetches the stored request; finishes once the answer has been applied, and ends cancelled
+    // when the controller is gone first.
+    Q_INVOKABLE QFuture<void> fetchCandles();
+
+    // One group per candle, oldest first: {x, rising, wick: {fromY, toY}, body: {fromY, toY},
+    // label}. The wick runs from low to high, the body between open and close; `rising` (open not
+    // above close) picks green over red; `label` is the candle's hour as two digits. Pixel widths
+    // and colours are the chart's, so the controller holds no look.
+    Q_INVOKABLE QVariantList buildGroups() const;
+
+    // Lifecycle hook of the route: stops the automatic refresh.
+    Q_INVOKABLE void onClose();
+
+    // The candle's hour (0 to 23) as two digits, in the time the value is stored in: UTC when the
+    // service's text carried a zone, local time otherwise.
+    [[nodiscard]] static QString hourLabel(const TimeSeriesValues &candle);
+
+signals:
+    void isLoadingChanged();
+    void errorMessageChanged();
+    void candlesChanged();
+    void figuresChanged();
+
+private:
+    void _applyResponse(const TimeSeriesResponse &response);
+    void _applyFailure();
+    void _startAutoRefresh();
+    void setLoading(bool loading);
+    void setErrorMessage(const QString &message);
+    void setCandles(QList<TimeSeriesValues> candles);
+    void setFigures(double lastPrice, double changePercent, double highPrice, double lowPrice);
+
+    FetchTimeSeriesUseCase &_fetchTimeSeries;
+
+    TimeSeriesRequest _request;
+    bool _isLoading = true;
+    QString _errorMessage;
+    QList<TimeSeriesValues> _candles;
+    double _lastPrice = 0.0;
+    double _changePercent = 0.0;
+    double _highPrice = 0.0;
+    double _lowPrice = 0.0;
+    QTimer _refreshTimer;
+};

@@ -1,0 +1,262 @@
+import QtQuick
+import Kelvo
+import Kelvo.Theme
+import Kelvo.Controls
+
+// The content of the chart sheet for one currency of the board: the header (tap to fetch again),
+// the change, last price, low and high, and the 210-pixel chart box (the chart, "No Data" or the
+// progress ring). It starts the controller's fetch when it is made, and again when the language
+// or the theme changes, as a rebuild of the sheet would. The figures keep their previous values
+// while a fetch runs. It is as tall as its content; the bottom sheet around it is the caller's.
+FocusScope {
+    id: root
+
+    required property CurrencyChartBottomSheetController controller
+    // Its appearanceChanged (language or theme) fetches again.
+    required property KelvoAppController appController
+    // The series to fetch, "<symbol>/USD" as the board asks for it.
+    required property string timeSeriesSymbol
+    // The board record's title, symbol and picture.
+    property string title: ""
+    property string symbol: ""
+    property string image: ""
+
+    readonly property color risingColor: "#29AA5F"
+    readonly property color fallingColor: "#CE453E"
+    // The red accent of the "No Data" text.
+    readonly property color errorColor: "#FF5252"
+
+    // The close button was pressed; the bottom sheet around the content closes.
+    signal closeRequested()
+
+    implicitWidth: 480
+    implicitHeight: content.implicitHeight + 2 * AppDimens.spaceL
+
+    Component.onCompleted: root.controller.init(root.timeSeriesSymbol)
+
+    Connections {
+        target: root.appController
+        function onAppearanceChanged() { root.controller.init(root.timeSeriesSymbol); }
+    }
+
+    // The header and the chart box share this look: focusable, hover tint, Enter or Space or a
+    // tap fetches again.
+    component RefetchArea: Rectangle {
+        id: area
+
+        required property CurrencyChartBottomSheetController target
+
+        activeFocusOnTab: true
+        color: "transparent"
+        border.width: activeFocus ? 2 : 0
+        border.color: Theme.palette.accentViolet
+        Accessible.role: Accessible.Button
+        Accessible.onPressAction: area.target.fetchCandles()
+        Keys.onReturnPressed: area.target.fetchCandles()
+        Keys.onEnterPressed: area.target.fetchCandles()
+        Keys.onSpacePressed: area.target.fetchCandles()
+
+        HoverHandler {
+            id: hover
+            cursorShape: Qt.PointingHandCursor
+        }
+        TapHandler {
+            onTapped: area.target.fetchCandles()
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: area.radius
+            color: hover.hovered ? (Theme.dark ? "#14FFFFFF" : "#0A000000") : "transparent"
+        }
+    }
+
+    Column {
+        id: content
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: AppDimens.spaceL
+        spacing: AppDimens.spaceL
+
+        RefetchArea {
+            id: header
+            objectName: "chartSheetHeader"
+            target: root.controller
+            width: parent.width
+            height: Math.max(AppDimens.space5xl, close.implicitHeight)
+            radius: AppDimens.spaceS
+            Accessible.name: root.title + " " + root.symbol
+
+            CurrencyNetworkImage {
+                id: picture
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: AppDimens.space5xl
+                height: AppDimens.space5xl
+                address: root.image
+            }
+
+            Column {
+                anchors.left: picture.right
+                anchors.right: close.left
+                anchors.leftMargin: AppDimens.spaceS
+                anchors.rightMargin: AppDimens.spaceS
+                anchors.verticalCenter: parent.verticalCenter
+
+                Text {
+                    objectName: "chartSheetTitle"
+                    width: parent.width
+                    text: root.title.length > 200 ? root.title.substring(0, 200) : root.title
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    horizontalAlignment: Text.AlignLeft
+                    color: Theme.textColor
+                    font.bold: true
+                    font.pixelSize: AppDimens.fontL
+                }
+                Text {
+                    objectName: "chartSheetSymbol"
+                    width: parent.width
+                    text: root.symbol.length > 60 ? root.symbol.substring(0, 60) : root.symbol
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    horizontalAlignment: Text.AlignLeft
+                    color: Theme.textColor
+                    font.weight: Font.Medium
+                    font.pixelSize: AppDimens.fontXs
+                }
+            }
+
+            SheetCloseButton {
+                id: close
+                objectName: "chartSheetClose"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                onClicked: root.closeRequested()
+            }
+        }
+
+        // The figures read left to right in every language.
+        Column {
+            width: parent.width
+            spacing: AppDimens.space2xs
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
+
+            TextEdit {
+                objectName: "chartChange"
+                readOnly: true
+                selectByMouse: true
+                text: root.controller.changeText
+                color: root.controller.isRising ? root.risingColor : root.fallingColor
+                font.family: Theme.latinFamily
+                font.pixelSize: AppDimens.fontM
+                font.weight: Font.DemiBold
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            // Line height 1.1 of the largest type: the box is that tall and the text sits in it.
+            Item {
+                width: parent.width
+                height: AppDimens.font5xl * 1.1
+
+                TextEdit {
+                    objectName: "chartLastPrice"
+                    anchors.verticalCenter: parent.verticalCenter
+                    readOnly: true
+                    selectByMouse: true
+                    text: root.controller.lastPriceText
+                    color: Theme.textColor
+                    font.family: Theme.latinFamily
+                    font.pixelSize: AppDimens.font5xl
+                    font.weight: Font.Black
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+
+            Row {
+                spacing: AppDimens.spaceL
+
+                TextEdit {
+                    objectName: "chartLow"
+                    readOnly: true
+                    selectByMouse: true
+                    text: qsTrId("low") + ": " + root.controller.lowPriceText
+                    color: Theme.textColor
+                    font.pixelSize: AppDimens.fontS
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                TextEdit {
+                    objectName: "chartHigh"
+                    readOnly: true
+                    selectByMouse: true
+                    text: qsTrId("high") + ": " + root.controller.highPriceText
+                    color: Theme.textColor
+                    font.pixelSize: AppDimens.fontS
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+        }
+
+        RefetchArea {
+            id: box
+            objectName: "chartBox"
+            target: root.controller
+            width: parent.width
+            height: 210
+            radius: AppDimens.spaceL
+            color: Theme.palette.panel
+            Accessible.name: chart.summary
+
+            RateChart {
+                id: chart
+                objectName: "rateChart"
+                anchors.fill: parent
+                anchors.margins: AppDimens.spaceM
+                visible: root.controller.candles.length > 0 && !root.controller.isLoading
+                groups: root.controller.groups
+                lowPrice: root.controller.lowPrice
+                highPrice: root.controller.highPrice
+                risingColor: root.risingColor
+                fallingColor: root.fallingColor
+                summary: {
+                    const labels = root.controller.groups;
+                    if (labels.length === 0)
+                        return "";
+                    return labels[0].label + " – " + labels[labels.length - 1].label + ", "
+                        + qsTrId("low") + ": " + root.controller.lowPriceText + ", "
+                        + qsTrId("high") + ": " + root.controller.highPriceText;
+                }
+            }
+
+            Text {
+                objectName: "chartError"
+                anchors.centerIn: parent
+                width: parent.width - 2 * AppDimens.spaceM
+                visible: root.controller.errorMessage !== "" && !root.controller.isLoading
+                text: root.controller.errorMessage
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
+                color: root.errorColor
+                font.pixelSize: AppDimens.fontM
+            }
+
+            LoadingSpinner {
+                objectName: "chartProgress"
+                anchors.centerIn: parent
+                width: AppDimens.space3xl
+                height: AppDimens.space3xl
+                strokeWidth: AppDimens.progressStroke
+                color: Theme.current.primaryColor
+                visible: root.controller.isLoading
+                Accessible.role: Accessible.ProgressBar
+            }
+        }
+    }
+}

@@ -1,0 +1,405 @@
+#include "candlestick_chart.h"
+
+#include <QJSValue>
+#include <QLocale>
+#include <QQuickWindow>
+#include <QSGNode>
+#include <QSGRectangleNode>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace {
+
+// A bar between two equal values (a candle that opened at its close, or every candle of a flat
+// series) would have no height and vanish; it is drawn as a line this thick instead.
+constexpr qreal minimumBarHeight = 1;
+
+QVariantMap toMap(const QVariant &value)
+{
+    // Lists written in QML may arrive as JavaScript values rather than converted maps.
+    if (value.canConvert<QJSValue>() && value.metaType() == QMetaType::fromType<QJSValue>())
+        return value.value<QJSValue>().toVariant().toMap();
+    return value.toMap();
+}
+
+qreal lerp(qreal from, qreal to, qreal t)
+{
+    return from + (to - from) * t;
+}
+
+QColor lerp(const QColor &from, const QColor &to, qreal t)
+{
+    return QColor::fromRgbF(float(lerp(from.redF(), to.redF(), t)), float(lerp(from.greenF(), to.greenF(), t)),
+                            float(lerp(from.blueF(), to.blueF(), t)), float(lerp(from.alphaF(), to.alphaF(), t)));
+}
+
+} // namespace
+
+CandlestickChart::CandlestickChart(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    setFlag(ItemHasContents, true);
+    setAcceptHoverEvents(true);
+    setAcceptedMouseButtons(Qt::LeftButton);
+
+    _animation.setStartValue(0.0);
+    _animation.setEndValue(1.0);
+    _animation.setDuration(150);
+    _animation.setEasingCurve(QEasingCurve::Linear);
+    connect(&_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        _progress = value.toReal();
+        update();
+    });
+    connect(&_animation, &QAbstractAnimation::stateChanged, this, [this] { emit animatingChanged(); });
+}
+
+void CandlestickChart::setGroups(const QVariantList &groups)
+{
+    _groupsSource = groups;
+    QList<Group> parsed;
+    parsed.reserve(groups.size());
+    for (const QVariant &entry : groups) {
+        const QVariantMap map = toMap(entry);
+        const QVariantMap wick = toMap(map.value(QStringLiteral("wick")));
+        const QVariantMap body = toMap(map.value(QStringLiteral("body")));
+        Group group;
+        group.wick = {wick.value(QStringLiteral("fromY")).toDouble(), wick.value(QStringLiteral("toY")).toDouble()};
+        group.body = {body.value(QStringLiteral("fromY")).toDouble(), body.value(QStringLiteral("toY")).toDouble()};
+        group.rising = map.value(QStringLiteral("rising"), true).toBool();
+        group.label = map.value(QStringLiteral("label")).toString();
+        parsed.append(group);
+    }
+    _groups = std::move(parsed);
+    clearTouch();
+    layoutBars(true);
+    emit groupsChanged();
+}
+
+void CandlestickChart::setLowPrice(double value)
+{
+    if (value == _lowPrice)
+        return;
+    _lowPrice = value;
+    updateRange();
+}
+
+void CandlestickChart::setHighPrice(double value)
+{
+    if (value == _highPrice)
+        return;
+    _highPrice = value;
+    updateRange();
+}
+
+std::pair<double, double> CandlestickChart::verticalRange(double low, double high)
+{
+    const double pad = std::fabs(high - low) * rangePadRatio;
+    double lower = low - pad;
+    double upper = high + pad;
+    if (!std::isfinite(lower))
+        lower = 0;
+    if (!std::isfinite(upper))
+        upper = 1;
+    return {lower, upper};
+}
+
+void CandlestickChart::updateRange()
+{
+    std::tie(_minY, _maxY) = verticalRange(_lowPrice, _highPrice);
+    clearTouch();
+    layoutBars(true);
+    emit rangeChanged();
+}
+
+void CandlestickChart::setWickWidth(qreal width)
+{
+    if (width == _wickWidth)
+        return;
+    _wickWidth = width;
+    layoutBars(false);
+    emit lookChanged();
+}
+
+void CandlestickChart::setBodyWidth(qreal width)
+{
+    if (width == _bodyWidth)
+        return;
+    _bodyWidth = width;
+    layoutBars(false);
+    emit lookChanged();
+}
+
+void CandlestickChart::setRisingColor(const QColor &color)
+{
+    if (color == _risingColor)
+        return;
+    _risingColor = color;
+    layoutBars(false);
+    emit lookChanged();
+}
+
+void CandlestickChart::setFallingColor(const QColor &color)
+{
+    if (color == _fallingColor)
+        return;
+    _fallingColor = color;
+    layoutBars(false);
+    emit lookChanged();
+}
+
+void CandlestickChart::setAxisColor(const QColor &color)
+{
+    if (color == _axisColor)
+        return;
+    _axisColor = color;
+    update();
+    emit lookChanged();
+}
+
+void CandlestickChart::setAxisWidth(qreal width)
+{
+    if (width == _axisWidth)
+        return;
+    _axisWidth = width;
+    update();
+    emit lookChanged();
+}
+
+void CandlestickChart::setAnimationDuration(int milliseconds)
+{
+    if (milliseconds == _animation.duration())
+        return;
+    _animation.setDuration(std::max(0, milliseconds));
+    emit lookChanged();
+}
+
+qreal CandlestickChart::plotHeight() const
+{
+    return std::max<qreal>(0, height() - labelStrip);
+}
+
+bool CandlestickChart::showsLabel(int index, int count)
+{
+    if (count <= 0 || index < 0 || index >= count)
+        return false;
+    const int step = std::clamp(count / 10, 1, count);
+    return index % step == 0;
+}
+
+qreal CandlestickChart::groupCenter(int index) const
+{
+    // The groups share the width evenly: equal gaps before, between and after them.
+    const qsizetype count = _groups.size();
+    const qreal groupWidth = std::max(_wickWidth, _bodyWidth);
+    const qreal gap = (width() - qreal(count) * groupWidth) / qreal(count + 1);
+    return gap * (index + 1) + groupWidth * index + groupWidth / 2;
+}
+
+qreal CandlestickChart::yFor(double value) const
+{
+    const qreal plot = plotHeight();
+    // Equal bounds (every candle at one price) leave no scale: everything sits in the middle.
+    if (!(_maxY > _minY))
+        return plot / 2;
+    return plot * (_maxY - value) / (_maxY - _minY);
+}
+
+QList<CandlestickChart::Bar> CandlestickChart::targetBars() const
+{
+    QList<Bar> bars;
+    bars.reserve(_groups.size() * 2);
+    for (int i = 0; i < int(_groups.size()); ++i) {
+        const Group &group = _groups.at(i);
+        const QColor color = group.rising ? _risingColor : _fallingColor;
+        const qreal centre = groupCenter(i);
+        for (const auto &[span, barWidth] : {std::pair{group.wick, _wickWidth}, std::pair{group.body, _bodyWidth}}) {
+            // Edges on whole pixels: without smoothing, an edge between two pixel centres can
+            // drop a one-pixel line or widen a wick by a pixel.
+            qreal top = std::round(yFor(std::max(span.fromY, span.toY)));
+            qreal bottom = std::round(yFor(std::min(span.fromY, span.toY)));
+            if (bottom - top < minimumBarHeight) {
+                top = std::floor((top + bottom) / 2);
+                bottom = top + minimumBarHeight;
+            }
+            const qreal left = std::round(centre - barWidth / 2);
+            bars.append({QRectF(left, top, std::max<qreal>(1, std::round(barWidth)), bottom - top), color});
+        }
+    }
+    return bars;
+}
+
+QList<CandlestickChart::Bar> CandlestickChart::shownBars() const
+{
+    if (_progress >= 1 || _fromBars.size() != _toBars.size())
+        return _toBars;
+    QList<Bar> bars;
+    bars.reserve(_toBars.size());
+    for (qsizetype i = 0; i < _toBars.size(); ++i) {
+        const Bar &from = _fromBars.at(i);
+        const Bar &to = _toBars.at(i);
+        bars.append({QRectF(lerp(from.rect.x(), to.rect.x(), _progress), lerp(from.rect.y(), to.rect.y(), _progress),
+                            lerp(from.rect.width(), to.rect.width(), _progress),
+                            lerp(from.rect.height(), to.rect.height(), _progress)),
+                     lerp(from.color, to.color, _progress)});
+    }
+    return bars;
+}
+
+void CandlestickChart::layoutBars(bool animate)
+{
+    const QList<Bar> drawn = shownBars();
+    const QList<Bar> target = targetBars();
+    _animation.stop();
+
+    // A chart that is not on screen does not animate; it is drawn at its end state.
+    const bool onScreen = isVisible() && window() && window()->isVisible();
+    if (animate && onScreen && _animation.duration() > 0 && drawn != target) {
+        // Bars that were not drawn before grow from the bottom edge where they will stand.
+        QList<Bar> from = target;
+        for (qsizetype i = 0; i < from.size(); ++i) {
+            if (i < drawn.size())
+                from[i] = drawn.at(i);
+            else
+                from[i].rect = QRectF(target.at(i).rect.x(), plotHeight(), target.at(i).rect.width(), 0);
+        }
+        _fromBars = from;
+        _toBars = target;
+        _progress = 0;
+        _animation.start();
+    } else {
+        _fromBars = target;
+        _toBars = target;
+        _progress = 1;
+    }
+
+    QVariantList labels;
+    const int count = int(_groups.size());
+    for (int i = 0; i < count; ++i) {
+        if (showsLabel(i, count))
+            labels.append(QVariantMap{{QStringLiteral("x"), groupCenter(i)}, {QStringLiteral("text"), _groups.at(i).label}});
+    }
+    if (labels != _axisLabels) {
+        _axisLabels = labels;
+        emit axisLabelsChanged();
+    }
+    update();
+}
+
+QRectF CandlestickChart::barRect(int index, int bar) const
+{
+    const qsizetype at = qsizetype(index) * 2 + bar;
+    if (index < 0 || bar < 0 || bar > 1 || at >= _toBars.size())
+        return {};
+    return _toBars.at(at).rect;
+}
+
+void CandlestickChart::touchAt(QPointF position)
+{
+    // The first bar whose area, grown by 4 pixels on every side, holds the point: the wick comes
+    // before the body, so within the wick's reach the high is named.
+    for (qsizetype at = 0; at < _toBars.size(); ++at) {
+        const QRectF reach = _toBars.at(at).rect.adjusted(-touchExtent, -touchExtent, touchExtent, touchExtent);
+        if (!reach.contains(position))
+            continue;
+        const int index = int(at / 2);
+        const Group &group = _groups.at(index);
+        const Span &span = at % 2 == 0 ? group.wick : group.body;
+        const double upper = std::max(span.fromY, span.toY);
+        const QRectF rect = _toBars.at(at).rect;
+        setTouched(index, QString::number(upper, 'f', QLocale::FloatingPointShortest),
+                   QPointF(rect.center().x(), rect.top()));
+        return;
+    }
+    clearTouch();
+}
+
+void CandlestickChart::clearTouch()
+{
+    setTouched(-1, QString(), QPointF());
+}
+
+void CandlestickChart::setTouched(int index, const QString &text, QPointF point)
+{
+    if (index == _touchedIndex && text == _touchedText && point == _touchedPoint)
+        return;
+    _touchedIndex = index;
+    _touchedText = text;
+    _touchedPoint = point;
+    emit touchedChanged();
+}
+
+void CandlestickChart::hoverEnterEvent(QHoverEvent *event)
+{
+    touchAt(event->position());
+}
+
+void CandlestickChart::hoverMoveEvent(QHoverEvent *event)
+{
+    touchAt(event->position());
+}
+
+void CandlestickChart::hoverLeaveEvent(QHoverEvent *)
+{
+    clearTouch();
+}
+
+void CandlestickChart::mousePressEvent(QMouseEvent *event)
+{
+    touchAt(event->position());
+    // The press goes on to the chart box, whose tap fetches again.
+    event->ignore();
+}
+
+void CandlestickChart::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        clearTouch();
+        layoutBars(false);
+    }
+}
+
+void CandlestickChart::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    // Hidden, the chart stops any animation at its end state and forgets the pointer.
+    if (change == ItemVisibleHasChanged && !value.boolValue) {
+        clearTouch();
+        layoutBars(false);
+    }
+}
+
+QSGNode *CandlestickChart::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    QQuickWindow *win = window();
+    if (!win) {
+        delete oldNode;
+        return nullptr;
+    }
+    const QList<Bar> bars = shownBars();
+    QSGNode *root = oldNode ? oldNode : new QSGNode;
+    // One rectangle per bar, then the axis line; rebuilt only when the number of bars changes.
+    const int wanted = int(bars.size()) + 1;
+    if (root->childCount() != wanted) {
+        while (QSGNode *old = root->firstChild()) {
+            root->removeChildNode(old);
+            delete old;
+        }
+        for (int i = 0; i < wanted; ++i)
+            root->appendChildNode(win->createRectangleNode());
+    }
+    QSGNode *child = root->firstChild();
+    for (const Bar &bar : bars) {
+        auto *node = static_cast<QSGRectangleNode *>(child);
+        node->setRect(bar.rect);
+        node->setColor(bar.color);
+        child = child->nextSibling();
+    }
+    auto *axis = static_cast<QSGRectangleNode *>(child);
+    const qreal bottom = plotHeight();
+    axis->setRect(QRectF(0, bottom - _axisWidth, width(), _axisWidth));
+    axis->setColor(_axisColor);
+    return root;
+}

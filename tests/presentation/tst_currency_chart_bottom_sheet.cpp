@@ -1,0 +1,542 @@
+// The chart sheet through the real QML, and the candles as the software renderer draws them:
+// pixels of grabbed frames, the hour labels, the tooltip, the loading, "No Data" and empty
+// states, the taps and keys that fetch again, and once against the local Finance API.
+
+#include "app/composition/service_registry.h"
+#include "domain/usecase/fetch_pref_lang_use_case.h"
+#include "page_harness.h"
+#include "presentation/controllers/kelvo_app_controller.h"
+#include "presentation/theme/app_dimens_store.h"
+#include "presentation/theme/theme_holder.h"
+#include "presentation/widgets/chart/candlestick_chart.h"
+#include "support/finance_api_process.h"
+#include "tst_currency_chart_fixture.h"
+#include "utils/formatters/format_number.h"
+#include "utils/log_service.h"
+
+#include <QImage>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace ChartData;
+
+namespace {
+
+const QString sheetUrl = QStringLiteral("qrc:/qt/qml/Kelvo/widgets/chart/CurrencyChartBottomSheet.qml");
+const QColor green(0x29, 0xAA, 0x5F);
+const QColor red(0xCE, 0x45, 0x3E);
+const QColor white(Qt::white);
+
+// The chart alone on white, 500 wide and 232 high (a plot of 210 over the 22-pixel label strip).
+const QString chartOnWhite = QStringLiteral(R"(
+import QtQuick
+import Kelvo
+Rectangle {
+    color: "white"
+    RateChart { objectName: "chart"; width: 500; height: 232; animationDuration: 0 }
+}
+)");
+
+bool near(const QColor &a, const QColor &b, int tolerance = 10)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+        && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// How many pixels of row `y`, in a window of `half` pixels either side of `x`, are `color`.
+int runOf(const QImage &image, int x, int y, int half, const QColor &color)
+{
+    int count = 0;
+    for (int px = x - half; px <= x + half; ++px)
+        count += near(image.pixelColor(px, y), color) ? 1 : 0;
+    return count;
+}
+
+// The centre of group `index` of `count` in a chart `width` wide: equal gaps around groups as wide
+// as the body (12, the default spaceM).
+double centreOf(double width, int count, int index)
+{
+    const double body = 12;
+    const double gap = (width - count * body) / (count + 1);
+    return gap * (index + 1) + body * index + body / 2;
+}
+
+// The row of `value` in a plot 210 high over the range [low, high] padded by 2 %.
+double rowOf(double value, double low, double high)
+{
+    const double pad = (high - low) * 0.02;
+    return 210 * ((high + pad) - value) / ((high + pad) - (low - pad));
+}
+
+QStringList textsOf(const QList<QQuickItem *> &items)
+{
+    QStringList texts;
+    for (QQuickItem *item : items)
+        texts.append(item->property("text").toString());
+    return texts;
+}
+
+} // namespace
+
+class TestCurrencyChartBottomSheet : public QObject
+{
+    Q_OBJECT
+
+    // The chart item alone, fed from a controller's answer.
+    struct Chart
+    {
+        ChartFixture data;
+        PageHarness view;
+        CandlestickChart *chart = nullptr;
+
+        bool open()
+        {
+            if (!view.load(chartOnWhite, {}, true))
+                return false;
+            chart = qobject_cast<CandlestickChart *>(view.find(QStringLiteral("chart")));
+            return chart != nullptr;
+        }
+        void show(const QList<TimeSeriesValues> &candles)
+        {
+            data.repository.timeSeries.answerSuccess(answer(candles));
+            data.chart->init(QStringLiteral("EUR/USD"));
+            QTRY_VERIFY(!data.chart->isLoading());
+            chart->setGroups(data.chart->buildGroups());
+            chart->setLowPrice(data.chart->lowPrice());
+            chart->setHighPrice(data.chart->highPrice());
+        }
+        QImage frame() { return view.window().grabWindow(); }
+    };
+
+    // The sheet on the controller, with an application controller whose language and theme the
+    // test can change.
+    struct Sheet
+    {
+        ChartFixture data;
+        QTemporaryDir dir;
+        QSettings preferences{dir.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat};
+        FetchPrefLangUseCase prefLang{&data.repository};
+        AppDimensStore dimens{nullptr};
+        ThemeHolder theme{&dimens};
+        KelvoAppController app{&preferences, &prefLang, &data.notifier, &theme};
+        PageHarness view;
+
+        bool open(const QString &symbol = QStringLiteral("EUR/USD"))
+        {
+            return view.load(sheetUrl, {{QStringLiteral("controller"), QVariant::fromValue(data.chart.get())},
+                                        {QStringLiteral("appController"), QVariant::fromValue(&app)},
+                                        {QStringLiteral("timeSeriesSymbol"), symbol},
+                                        {QStringLiteral("title"), QStringLiteral("Euro")},
+                                        {QStringLiteral("symbol"), QStringLiteral("EUR")}});
+        }
+        QQuickItem *item(const char *name) const { return view.find(QString::fromLatin1(name)); }
+        QString text(const char *name) const { return item(name)->property("text").toString(); }
+        bool shown(const char *name) const { return item(name)->isVisible(); }
+        int fetches() const { return data.repository.timeSeries.callCount(); }
+    };
+
+private slots:
+    void initTestCase()
+    {
+        LogService::resetForTesting();
+    }
+
+    // Candles --------------------------------------------------------------------------------
+
+    void risingIsGreenFallingIsRedAndTheWickIsThinner()
+    {
+        Chart c;
+        QVERIFY(c.open());
+        // A rising candle, then a falling one, each with a wick from 5 to 25.
+        c.show({candle("2025-06-01T10:00:00Z", 10, 25, 5, 20), candle("2025-06-01T11:00:00Z", 20, 25, 5, 10)});
+        const QImage image = c.frame();
+        const int rising = qRound(centreOf(500, 2, 0));
+        const int falling = qRound(centreOf(500, 2, 1));
+        const int bodyRow = qRound(rowOf(15, 5, 25));
+        const int wickRow = qRound(rowOf(23, 5, 25));
+
+        QVERIFY(near(image.pixelColor(rising, bodyRow), green));
+        QVERIFY(near(image.pixelColor(falling, bodyRow), red));
+        const int body = runOf(image, rising, bodyRow, 20, green);
+        const int wick = runOf(image, rising, wickRow, 20, green);
+        QVERIFY2(body >= 11 && body <= 13, qPrintable(QString::number(body)));
+        QVERIFY2(wick >= 1 && wick <= 3, qPrintable(QString::number(wick)));
+        QCOMPARE(runOf(image, falling, wickRow, 20, red), wick);
+        // Above the high and below the low there is nothing; no grid between the candles.
+        QVERIFY(near(image.pixelColor(rising, qRound(rowOf(25, 5, 25)) - 3), white));
+        QVERIFY(near(image.pixelColor(rising, qRound(rowOf(5, 5, 25)) + 2), white));
+        QVERIFY(near(image.pixelColor(250, bodyRow), white));
+    }
+
+    void onlyTheBottomEdgeHasALine()
+    {
+        Chart c;
+        QVERIFY(c.open());
+        c.show(hourly({1, 2, 3}));
+        const QImage image = c.frame();
+        const QColor axis = c.chart->axisColor();
+        QVERIFY(near(image.pixelColor(3, 209), axis));
+        QVERIFY(near(image.pixelColor(496, 209), axis));
+        QVERIFY(near(image.pixelColor(250, 0), white));
+        QVERIFY(near(image.pixelColor(0, 100), white));
+        QVERIFY(near(image.pixelColor(499, 100), white));
+    }
+
+    void aFlatSeriesIsALineAcrossTheMiddle()
+    {
+        Chart c;
+        QVERIFY(c.open());
+        c.show({candle("2025-06-01T10:00:00Z", 5, 5, 5, 5), candle("2025-06-01T11:00:00Z", 5, 5, 5, 5)});
+        QCOMPARE(c.chart->minY(), 5.0);
+        QCOMPARE(c.chart->maxY(), 5.0);
+        const QImage image = c.frame();
+        for (int i = 0; i < 2; ++i) {
+            const int x = qRound(centreOf(500, 2, i));
+            QVERIFY(near(image.pixelColor(x, 105), green) || near(image.pixelColor(x, 104), green));
+            QVERIFY(near(image.pixelColor(x, 100), white));
+            QVERIFY(near(image.pixelColor(x, 110), white));
+        }
+    }
+
+    void theVerticalRange_data()
+    {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<double>("minY");
+        QTest::addColumn<double>("maxY");
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("2 % pad each side") << 100.0 << 150.0 << 99.0 << 151.0;
+        QTest::newRow("equal bounds, no pad") << 3.0 << 3.0 << 3.0 << 3.0;
+        QTest::newRow("infinite bounds become 0 and 1") << -inf << inf << 0.0 << 1.0;
+    }
+
+    void theVerticalRange()
+    {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(double, minY);
+        QFETCH(double, maxY);
+        const auto [lower, upper] = CandlestickChart::verticalRange(low, high);
+        QCOMPARE(lower, minY);
+        QCOMPARE(upper, maxY);
+    }
+
+    void hourLabels_data()
+    {
+        QTest::addColumn<int>("candles");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("25: every second, from the oldest")
+            << 25 << QStringList{"00", "02", "04", "06", "08", "10", "12", "14", "16", "18", "20", "22", "00"};
+        QTest::newRow("20: every second") << 20 << QStringList{"00", "02", "04", "06", "08", "10", "12", "14", "16", "18"};
+        QTest::newRow("19: every candle") << 19
+                                          << QStringList{"00", "01", "02", "03", "04", "05", "06", "07", "08", "09",
+                                                         "10", "11", "12", "13", "14", "15", "16", "17", "18"};
+        QTest::newRow("one candle") << 1 << QStringList{"00"};
+    }
+
+    void hourLabels()
+    {
+        QFETCH(int, candles);
+        QFETCH(QStringList, labels);
+        Chart c;
+        QVERIFY(c.open());
+        QList<double> closes;
+        for (int i = 0; i < candles; ++i)
+            closes.append(10 + i % 3);
+        c.show(hourly(closes));
+        QTRY_COMPARE(textsOf(c.view.findVisible(QStringLiteral("chartHourLabel"))), labels);
+        // Each stands centred under its candle, 6 pixels below the axis, in type of size 10.
+        const int step = labels.size() == candles ? 1 : 2;
+        const QList<QQuickItem *> shown = c.view.findVisible(QStringLiteral("chartHourLabel"));
+        for (int i = 0; i < shown.size(); ++i) {
+            QQuickItem *label = shown.at(i);
+            QVERIFY(std::abs(label->x() + label->width() / 2 - centreOf(500, candles, i * step)) < 0.5);
+            QCOMPARE(label->y(), 210.0 + 6);
+            QCOMPARE(label->property("font").value<QFont>().pixelSize(), 10);
+        }
+    }
+
+    void pointingNamesTheBarsUpperValue_data()
+    {
+        QTest::addColumn<double>("dx"); // from the candle's centre
+        QTest::addColumn<double>("value"); // on the chart's scale
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("the wick names the high") << 0.0 << 15.0 << QStringLiteral("25");
+        QTest::newRow("within 4 pixels of the wick") << 4.5 << 15.0 << QStringLiteral("25");
+        QTest::newRow("the body beside the wick names its top") << 5.5 << 15.0 << QStringLiteral("20.5");
+        QTest::newRow("within 4 pixels of the body") << 9.5 << 15.0 << QStringLiteral("20.5");
+        QTest::newRow("past the body's reach: nothing") << 10.5 << 15.0 << QString();
+        QTest::newRow("above the high's reach: nothing") << 0.0 << 26.0 << QString();
+    }
+
+    void pointingNamesTheBarsUpperValue()
+    {
+        QFETCH(double, dx);
+        QFETCH(double, value);
+        QFETCH(QString, tooltip);
+        Chart c;
+        QVERIFY(c.open());
+        c.show({candle("2025-06-01T10:00:00Z", 10, 25, 5, 20.5)});
+        c.chart->touchAt(QPointF(centreOf(500, 1, 0) + dx, rowOf(value, 5, 25)));
+        QCOMPARE(c.chart->touchedText(), tooltip);
+        QCOMPARE(c.chart->touchedIndex(), tooltip.isEmpty() ? -1 : 0);
+    }
+
+    void hoveringShowsTheTooltip()
+    {
+        Chart c;
+        QVERIFY(c.open());
+        c.show({candle("2025-06-01T10:00:00Z", 10, 25, 5, 20), candle("2025-06-01T11:00:00Z", 20, 25, 5, 10)});
+        QQuickItem *tip = c.view.find(QStringLiteral("chartTooltip"));
+        QVERIFY(tip);
+        QVERIFY(!tip->isVisible());
+        const QPoint onFalling(qRound(centreOf(500, 2, 1)) + 7, qRound(rowOf(15, 5, 25)));
+        QTest::mouseMove(&c.view.window(), onFalling);
+        QTRY_VERIFY(tip->isVisible());
+        QCOMPARE(c.chart->touchedIndex(), 1);
+        QCOMPARE(tip->childItems().first()->property("text").toString(), QStringLiteral("20"));
+        QVERIFY(tip->y() + tip->height() <= rowOf(20, 5, 25));
+        QTest::mouseMove(&c.view.window(), QPoint(250, 100));
+        QTRY_VERIFY(!tip->isVisible());
+    }
+
+    void aChangeOfDataAnimatesOnlyOnScreen()
+    {
+        Chart c;
+        QVERIFY(c.open());
+        c.show(hourly({1, 2, 3}));
+        c.chart->setAnimationDuration(150);
+        c.show(hourly({3, 2, 1}));
+        QVERIFY(c.chart->animating());
+        QTRY_VERIFY_WITH_TIMEOUT(!c.chart->animating(), 1000);
+        c.chart->setVisible(false);
+        c.show(hourly({5, 6, 7}));
+        QVERIFY(!c.chart->animating());
+    }
+
+    // The sheet --------------------------------------------------------------------------------
+
+    void openingShowsProgressUntilTheFetchEnds()
+    {
+        Sheet s;
+        s.data.repository.timeSeries.hold();
+        QVERIFY(s.open());
+        QCOMPARE(s.fetches(), 1);
+        QVERIFY(s.shown("chartProgress"));
+        QVERIFY(!s.shown("rateChart"));
+        QVERIFY(!s.shown("chartError"));
+        // The first sheet's figures read zero while it loads.
+        QCOMPARE(s.text("chartLastPrice"), QStringLiteral("0.0000"));
+        QCOMPARE(s.text("chartChange"), QStringLiteral("0.0000٪ ↑"));
+
+        QList<double> closes;
+        for (int i = 0; i < 25; ++i)
+            closes.append(100 + i);
+        QVERIFY(s.data.repository.timeSeries.completeSuccess(answer(hourly(closes))));
+        QTRY_VERIFY(s.shown("rateChart"));
+        QVERIFY(!s.shown("chartProgress"));
+        QVERIFY(!s.shown("chartError"));
+        QCOMPARE(s.text("chartLastPrice"), QStringLiteral("124.0000"));
+        QCOMPARE(s.text("chartLow"), QStringLiteral("%1: 99.0000").arg(qtTrId("low")));
+        QCOMPARE(s.text("chartHigh"), QStringLiteral("%1: 125.0000").arg(qtTrId("high")));
+        QCOMPARE(s.view.findVisible(QStringLiteral("chartHourLabel")).size(), 13);
+        QVERIFY(s.item("rateChart")->property("summary").toString().startsWith(QStringLiteral("00 – 00, ")));
+    }
+
+    void aNewSheetShowsThePreviousCurrencysFiguresWhileLoading()
+    {
+        Sheet s;
+        s.data.repository.timeSeries.answerSuccess(answer(hourly({100, 110})));
+        s.data.chart->init(QStringLiteral("GBP/USD"));
+        QTRY_VERIFY(!s.data.chart->isLoading());
+        s.data.repository.timeSeries.hold();
+        QVERIFY(s.open());
+        QVERIFY(s.shown("chartProgress"));
+        QVERIFY(!s.shown("rateChart"));
+        QCOMPARE(s.text("chartLastPrice"), QStringLiteral("110.0000"));
+        QCOMPARE(s.data.repository.timeSeries.arguments().last().symbol(), QStringLiteral("EUR/USD"));
+    }
+
+    void aFailureShowsNoDataInRedAndZeroFigures()
+    {
+        Sheet s;
+        s.data.repository.timeSeries.answerFailure(QStringLiteral("Connection timed out"));
+        QVERIFY(s.open());
+        QTRY_VERIFY(s.shown("chartError"));
+        QCOMPARE(s.text("chartError"), QStringLiteral("No Data"));
+        QCOMPARE(s.item("chartError")->property("color").value<QColor>(), QColor(0xFF, 0x52, 0x52));
+        QVERIFY(!s.shown("rateChart"));
+        QVERIFY(!s.shown("chartProgress"));
+        QCOMPARE(s.text("chartLastPrice"), QStringLiteral("0.0000"));
+        QCOMPARE(s.text("chartChange"), QStringLiteral("0.0000٪ ↑"));
+        QCOMPARE(s.item("chartChange")->property("color").value<QColor>(), green);
+        QVERIFY(s.data.notifier.messages.isEmpty());
+    }
+
+    void aSuccessfulEmptyAnswerLeavesTheBoxBlank()
+    {
+        Sheet s;
+        s.data.repository.timeSeries.answerSuccess(answer({}));
+        QVERIFY(s.open());
+        QTRY_VERIFY(!s.data.chart->isLoading());
+        QVERIFY(!s.shown("rateChart"));
+        QVERIFY(!s.shown("chartError"));
+        QVERIFY(!s.shown("chartProgress"));
+    }
+
+    void aFallOfTwoAndAHalfPercentReadsRedAndDown()
+    {
+        Sheet s;
+        s.data.repository.timeSeries.answerSuccess(answer(hourly({100, 97.5})));
+        QVERIFY(s.open());
+        QTRY_COMPARE(s.text("chartChange"), QStringLiteral("2.5000٪ ↓"));
+        QCOMPARE(s.item("chartChange")->property("color").value<QColor>(), red);
+        QCOMPARE(s.text("chartLastPrice"), QStringLiteral("97.5000"));
+    }
+
+    void aChangeOfLanguageOrThemeFetchesAgain_data()
+    {
+        QTest::addColumn<bool>("theme");
+        QTest::newRow("theme") << true;
+        QTest::newRow("language") << false;
+    }
+
+    void aChangeOfLanguageOrThemeFetchesAgain()
+    {
+        QFETCH(bool, theme);
+        Sheet s;
+        s.app.changeLocale(QStringLiteral("en"));
+        s.data.repository.timeSeries.answerSuccess(answer(hourly({1, 2})));
+        QVERIFY(s.open(QStringLiteral("AED/USD")));
+        QTRY_VERIFY(!s.data.chart->isLoading());
+        QCOMPARE(s.fetches(), 1);
+        if (theme)
+            s.app.toggleTheme();
+        else
+            s.app.changeLocale(QStringLiteral("fa"));
+        QCOMPARE(s.fetches(), 2);
+        QCOMPARE(s.data.repository.timeSeries.arguments().last().symbol(), QStringLiteral("AED/USD"));
+    }
+
+    void tapsAndKeysFetchAgain()
+    {
+        Sheet s;
+        s.data.repository.timeSeries.answerSuccess(answer(hourly({1, 2, 3})));
+        QVERIFY(s.open());
+        QTRY_VERIFY(s.shown("rateChart"));
+        QCOMPARE(s.fetches(), 1);
+
+        s.view.click(s.item("chartSheetHeader"));
+        QTRY_COMPARE(s.fetches(), 2);
+        QTRY_VERIFY(s.shown("rateChart"));
+        // On a candle: the tooltip shows and the box still fetches.
+        QQuickItem *chart = s.item("rateChart");
+        const QRectF body = qobject_cast<CandlestickChart *>(chart)->barRect(1, 1);
+        QTest::mouseClick(&s.view.window(), Qt::LeftButton, Qt::NoModifier,
+                          chart->mapToScene(body.center()).toPoint());
+        QTRY_COMPARE(s.fetches(), 3);
+
+        s.item("chartSheetHeader")->forceActiveFocus();
+        QTest::keyClick(&s.view.window(), Qt::Key_Return);
+        QCOMPARE(s.fetches(), 4);
+        s.item("chartBox")->forceActiveFocus();
+        QTest::keyClick(&s.view.window(), Qt::Key_Space);
+        QCOMPARE(s.fetches(), 5);
+    }
+
+    void theCloseButtonAsksToClose()
+    {
+        Sheet s;
+        s.data.repository.timeSeries.answerSuccess(answer(hourly({1, 2})));
+        QVERIFY(s.open());
+        QSignalSpy closing(s.view.item(), SIGNAL(closeRequested()));
+        const int before = s.fetches();
+        s.view.click(s.item("chartSheetClose"));
+        QCOMPARE(closing.count(), 1);
+        QCOMPARE(s.fetches(), before);
+    }
+
+    void theFiguresStayLeftToRightInARightToLeftLayout()
+    {
+        Sheet s;
+        s.data.repository.timeSeries.answerSuccess(answer(hourly({1, 2})));
+        QVERIFY(s.open());
+        QQmlProperty(s.view.item(), QStringLiteral("LayoutMirroring.enabled"), qmlContext(s.view.item()))
+            .write(true);
+        QQmlProperty(s.view.item(), QStringLiteral("LayoutMirroring.childrenInherit"), qmlContext(s.view.item()))
+            .write(true);
+        QTRY_VERIFY(s.item("chartSheetClose")->mapToScene({0, 0}).x() < 100);
+        QVERIFY(s.item("chartChange")->mapToScene({0, 0}).x() < 100);
+        QVERIFY(s.item("chartLastPrice")->mapToScene({0, 0}).x() < 100);
+        QVERIFY(s.item("chartLow")->mapToScene({0, 0}).x() < s.item("chartHigh")->mapToScene({0, 0}).x());
+    }
+
+    void everyFigureHasAnAccessibleName()
+    {
+        Sheet s;
+        s.data.repository.timeSeries.answerSuccess(answer(hourly({100, 110})));
+        QVERIFY(s.open());
+        QTRY_VERIFY(s.shown("rateChart"));
+        for (const char *name : {"chartChange", "chartLastPrice", "chartLow", "chartHigh", "rateChart"}) {
+            const QQmlProperty accessibleName(s.item(name), QStringLiteral("Accessible.name"), qmlContext(s.item(name)));
+            QVERIFY2(accessibleName.isValid(), name);
+            QVERIFY2(!accessibleName.read().toString().isEmpty(), name);
+        }
+        const QString summary = s.item("rateChart")->property("summary").toString();
+        QVERIFY2(summary.contains(QStringLiteral("00 – 01")) && summary.contains(QStringLiteral("99.0000"))
+                     && summary.contains(QStringLiteral("111.0000")),
+                 qPrintable(summary));
+    }
+
+    // Against the local Finance API: 25 hourly candles, and figures that match them exactly.
+    void againstTheLocalFinanceApi()
+    {
+        FinanceApiProcess server;
+        QVERIFY2(server.start(QStringLiteral("chart-token"), {"--seed", "7"}), qPrintable(server.errorString()));
+        QTemporaryDir dir;
+        AppSettings settings;
+        settings.apiBaseUrl = server.baseUrl();
+        settings.apiToken = server.token();
+        auto registry = configureDependencies(settings, nullptr, {dir.filePath(QStringLiteral("prefs.ini"))});
+        RecordingNotifier notifier;
+        CurrencyChartBottomSheetController chart({registry->useCases().fetchTimeSeries, notifier});
+        AppDimensStore dimens(nullptr);
+        ThemeHolder theme(&dimens);
+        KelvoAppController app(registry->preferences(), &registry->useCases().fetchPrefLang, &notifier, &theme);
+        PageHarness view;
+        QVERIFY(view.load(sheetUrl, {{QStringLiteral("controller"), QVariant::fromValue(&chart)},
+                                     {QStringLiteral("appController"), QVariant::fromValue(&app)},
+                                     {QStringLiteral("timeSeriesSymbol"), QStringLiteral("EUR/USD")}}));
+        QTRY_VERIFY_WITH_TIMEOUT(!chart.isLoading(), 15000);
+        QCOMPARE(chart.errorMessage(), QString());
+        const QList<TimeSeriesValues> &candles = chart.candles();
+        QCOMPARE(candles.size(), 25);
+        for (int i = 1; i < candles.size(); ++i)
+            QCOMPARE(candles.at(i - 1).datetime().secsTo(candles.at(i).datetime()), 3600);
+        double high = candles.first().high();
+        double low = candles.first().low();
+        for (const TimeSeriesValues &candle : candles) {
+            high = std::max(high, candle.high());
+            low = std::min(low, candle.low());
+        }
+        const double previous = candles.at(23).close();
+        const double change = (candles.last().close() - previous) / previous * 100;
+        QCOMPARE(chart.lastPrice(), candles.last().close());
+        QCOMPARE(chart.highPrice(), high);
+        QCOMPARE(chart.lowPrice(), low);
+        QCOMPARE(chart.changePercent(), change);
+        QQuickItem *lastPrice = view.find(QStringLiteral("chartLastPrice"));
+        QCOMPARE(lastPrice->property("text").toString(), formatNumber(candles.last().close(), 4));
+        QTRY_COMPARE(view.findVisible(QStringLiteral("chartHourLabel")).size(), 13);
+        QVERIFY(notifier.messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestCurrencyChartBottomSheet)
+#include "tst_currency_chart_bottom_sheet.moc"
