@@ -74,7 +74,7 @@ BottomSheet {
         color: isCash ? Theme.palette.card : Theme.palette.panel
         border.width: AppDimens.borderThin
         border.color: Theme.palette.cardOutline
-        // The row is laid out by hand in both directions, as the Part fixes it whatever the language.
+        // A rate row reads the same in every language: its directions are set here, not mirrored.
         LayoutMirroring.enabled: false
         LayoutMirroring.childrenInherit: true
 
