@@ -1,0 +1,162 @@
+import QtQuick
+import QtQuick.Controls
+import Kelvo
+import Kelvo.Theme
+import Kelvo.Controls
+
+// The calculator tab: the mode tabs, the source and amount, the display currency (buy and sell)
+// or the swap and target (exchange), the rate card and the profit panel. Everything shown is a
+// controller field; every build, and every change of language or theme, runs the controller's
+// init again.
+FocusScope {
+    id: page
+
+    required property CurrencyCalculatorPageController controller
+
+    property var tabLabels: []
+    readonly property bool exchangeMode: controller.tabType === CalculatorCurrencyTabType.Exchange
+
+    function rebuild() {
+        page.controller.init();
+        page.tabLabels = page.controller.buildReportTabs();
+    }
+
+    Component.onCompleted: page.rebuild()
+
+    Connections {
+        target: page.controller.appController
+        function onAppearanceChanged() { page.rebuild(); }
+    }
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: content.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: content
+            width: scroller.width
+
+            Item { width: 1; height: AppDimens.space2xl }
+
+            CalculatorModeTabs {
+                x: AppDimens.spaceXl
+                width: parent.width - 2 * AppDimens.spaceXl
+                controller: page.controller
+                labels: page.tabLabels
+            }
+
+            Column {
+                id: inputs
+                x: AppDimens.space3xl
+                width: parent.width - 2 * AppDimens.space3xl
+
+                Item { width: 1; height: AppDimens.space2xl }
+
+                Row {
+                    width: parent.width
+                    spacing: AppDimens.spaceM
+
+                    CurrencyDropDown {
+                        objectName: "sourceCurrency"
+                        width: (parent.width - parent.spacing) / 2
+                        items: page.controller.currencySymbols
+                        value: page.controller.fromCurrency
+                        label: qsTrId("currencyType") + " :"
+                        accessibleName: qsTrId("currencyType")
+                        isLoading: page.controller.isLoading
+                        onChosen: symbol => page.controller.onFromCurrencyChanged(symbol)
+                    }
+                    CustomNumberTextField {
+                        objectName: "amountField"
+                        width: (parent.width - parent.spacing) / 2
+                        label: qsTrId("amount") + " :"
+                        accessibleName: qsTrId("amount")
+                        text: page.controller.amountText
+                        onEdited: text => page.controller.amountText = text
+                    }
+                }
+
+                // Buy and sell: the display currency.
+                Column {
+                    width: parent.width
+                    visible: !page.exchangeMode
+
+                    Item { width: 1; height: AppDimens.spaceL }
+                    Text {
+                        width: parent.width
+                        text: qsTrId("showCurrenciesBy") + " :"
+                        color: Theme.palette.secondaryText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: AppDimens.fontS
+                        horizontalAlignment: Text.AlignLeft
+                    }
+                    Item { width: 1; height: AppDimens.spaceS }
+                    CurrencySelectorDropdown {
+                        objectName: "displayCurrency"
+                        width: parent.width
+                        selected: page.controller.appController.selectedCurrency
+                        onChosen: type => page.controller.onCurrencyChanged(type)
+                        indicator: DropDownIndicator {
+                            x: parent.mirrored ? AppDimens.spaceL : parent.width - width - AppDimens.spaceL
+                            y: (parent.height - height) / 2
+                        }
+                    }
+                }
+
+                // Exchange: the swap and the target.
+                Column {
+                    width: parent.width
+                    visible: page.exchangeMode
+
+                    Item { width: 1; height: AppDimens.spaceL }
+                    ToolButton {
+                        id: swap
+                        objectName: "swapButton"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        focusPolicy: Qt.StrongFocus
+                        contentItem: Icon {
+                            glyph: Glyphs.swap
+                            size: AppDimens.iconL
+                            color: Theme.textColor
+                        }
+                        Accessible.name: page.controller.fromCurrency + " ⇄ " + page.controller.toCurrency
+                        ToolTip.visible: hovered
+                        ToolTip.text: Accessible.name
+                        ToolTip.delay: 600
+                        onClicked: page.controller.onSwapCurrency()
+                    }
+                    Item { width: 1; height: AppDimens.spaceL }
+                    CurrencyDropDown {
+                        objectName: "targetCurrency"
+                        width: parent.width
+                        items: page.controller.currencySymbols
+                        value: page.controller.toCurrency
+                        label: qsTrId("counterCurrency") + " :"
+                        accessibleName: qsTrId("counterCurrency")
+                        isLoading: page.controller.isLoading
+                        onChosen: symbol => page.controller.onToCurrencyChanged(symbol)
+                    }
+                }
+
+                Item { width: 1; height: AppDimens.spaceXl }
+
+                RateCard {
+                    width: parent.width
+                    controller: page.controller
+                }
+
+                Item { width: 1; height: AppDimens.space2xl }
+            }
+
+            ProfitPanel {
+                width: parent.width
+                controller: page.controller
+            }
+        }
+    }
+}

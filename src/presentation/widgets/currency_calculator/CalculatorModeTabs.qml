@@ -1,0 +1,69 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kelvo
+import Kelvo.Theme
+
+// The three modes (buy, exchange, sell) in a rounded box; the chosen one sits in a violet box.
+// The controller's mode decides which tab is chosen; a tap hands the index to it.
+Rectangle {
+    id: root
+
+    required property CurrencyCalculatorPageController controller
+    property var labels: []
+
+    radius: AppDimens.spaceL
+    color: Theme.dark ? "#1C1C1E" : "white"
+    implicitHeight: bar.implicitHeight + 2 * AppDimens.spaceXs
+
+    TabBar {
+        id: bar
+        objectName: "modeTabs"
+        anchors.fill: parent
+        anchors.margins: AppDimens.spaceXs
+        spacing: 0
+        background: null
+
+        Repeater {
+            model: root.labels
+            delegate: TabButton {
+                id: tab
+                required property int index
+                required property string modelData
+                objectName: "modeTab" + index
+                text: modelData
+                focusPolicy: Qt.StrongFocus
+                topPadding: AppDimens.isTablet ? AppDimens.spaceXs : 0
+                bottomPadding: topPadding
+                implicitHeight: Math.max(AppDimens.controlHeight, implicitContentHeight + topPadding + bottomPadding)
+                Accessible.name: tab.text
+                onClicked: root.controller.handleTabChanged(tab.index)
+
+                contentItem: Text {
+                    text: tab.text
+                    color: tab.checked ? "white" : Theme.palette.secondaryText
+                    font.family: Theme.persianFamily
+                    font.pixelSize: AppDimens.fontM
+                    font.weight: tab.checked ? Font.Bold : Font.Medium
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                }
+
+                background: Rectangle {
+                    radius: AppDimens.spaceL
+                    color: tab.checked ? Theme.palette.accentViolet
+                                       : (tab.hovered ? (Theme.dark ? "#14FFFFFF" : "#0A000000") : "transparent")
+                    border.width: tab.visualFocus ? 2 * AppDimens.borderThin : 0
+                    border.color: tab.checked ? "white" : Theme.palette.accentViolet
+                }
+            }
+        }
+    }
+
+    Binding {
+        target: bar
+        property: "currentIndex"
+        value: root.controller.tabType
+    }
+}

@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls
+import Kelvo.Theme
+
+// One quick-choice percentage: a circle around its label, violet while its value is in force.
+AbstractButton {
+    id: chip
+
+    property bool chosen: false
+
+    padding: AppDimens.spaceXl
+    implicitWidth: Math.max(implicitContentWidth, implicitContentHeight) + leftPadding + rightPadding
+    implicitHeight: implicitWidth
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: chip.text
+    Accessible.checkable: true
+    Accessible.checked: chip.chosen
+    Keys.onReturnPressed: chip.clicked()
+    Keys.onEnterPressed: chip.clicked()
+    ToolTip.visible: hovered
+    ToolTip.text: chip.text
+    ToolTip.delay: 600
+
+    contentItem: Text {
+        text: chip.text
+        color: chip.chosen ? "white" : Theme.palette.secondaryText
+        font.family: Theme.latinFamily
+        font.pixelSize: AppDimens.fontM
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    background: Rectangle {
+        radius: width / 2
+        color: chip.chosen ? Theme.palette.accentViolet : (Theme.dark ? "#252525" : "white")
+        border.width: chip.visualFocus ? 2 * AppDimens.borderThin : 0
+        border.color: chip.chosen ? "white" : Theme.palette.accentViolet
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Theme.dark ? "#14FFFFFF" : "#0A000000"
+            visible: chip.hovered && !chip.chosen
+        }
+    }
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+}

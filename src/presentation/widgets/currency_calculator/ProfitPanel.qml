@@ -1,0 +1,197 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kelvo
+import Kelvo.Theme
+
+// The profit panel: the add-profit switch and the typed percentage, then the chips and the rate
+// and amount with the margin. The details are dimmed and take no input while profit is off.
+Rectangle {
+    id: root
+
+    required property CurrencyCalculatorPageController controller
+    readonly property color accent: Theme.palette.deepPurpleAccent
+
+    color: Theme.dark ? "#121212" : "#EAEAEA"
+    implicitHeight: content.implicitHeight + 2 * AppDimens.space2xl
+
+    ColumnLayout {
+        id: content
+        anchors.fill: parent
+        anchors.margins: AppDimens.space2xl
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: AppDimens.spaceM
+            Layout.rightMargin: AppDimens.spaceM
+            spacing: AppDimens.spaceL
+
+            CalculatorSwitch {
+                objectName: "addProfitSwitch"
+                value: root.controller.profitEnabled
+                trackHeight: AppDimens.space2xl
+                accessibleName: qsTrId("addProfit")
+                onToggled: current => root.controller.onChangeSwitch(current)
+            }
+            Text {
+                text: qsTrId("addProfit")
+                color: Theme.textColor
+                font.family: Theme.fontFamily
+                font.pixelSize: AppDimens.fontM
+                font.weight: Font.Medium
+            }
+            TextField {
+                id: percentField
+                objectName: "percentField"
+                Layout.fillWidth: true
+                Layout.preferredHeight: AppDimens.controlHeight
+                enabled: root.controller.profitEnabled
+                horizontalAlignment: TextInput.AlignHCenter
+                verticalAlignment: TextInput.AlignVCenter
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                placeholderText: qsTrId("percent")
+                placeholderTextColor: Theme.palette.secondaryText
+                color: Theme.textColor
+                cursorDelegate: Rectangle {
+                    width: 2
+                    color: "#673AB7"
+                    visible: percentField.cursorVisible
+                }
+                font.family: Theme.latinFamily
+                font.pixelSize: AppDimens.fontM
+                selectByMouse: true
+                leftPadding: AppDimens.spaceXl + suffix.width
+                rightPadding: AppDimens.spaceXl + suffix.width
+                Accessible.name: qsTrId("percent")
+                ToolTip.visible: hovered && qsTrId("percent").length > 0
+                ToolTip.text: qsTrId("percent")
+                ToolTip.delay: 600
+                onTextEdited: root.controller.onProfitPercentEdited(text)
+
+                background: Rectangle {
+                    radius: AppDimens.space2xl
+                    color: percentField.enabled ? (Theme.dark ? "#252525" : "white")
+                                                : (Theme.dark ? "#191919" : "#DEDEDE")
+                    border.width: AppDimens.borderThin
+                    border.color: Theme.palette.fieldBorder
+                }
+
+                Text {
+                    id: suffix
+                    anchors.right: parent.right
+                    anchors.rightMargin: AppDimens.spaceXl
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "%"
+                    color: Theme.palette.secondaryText
+                    font.family: Theme.latinFamily
+                    font.pixelSize: AppDimens.fontM
+                }
+
+                Binding {
+                    target: percentField
+                    property: "text"
+                    value: root.controller.profitPercentText
+                }
+            }
+        }
+
+        ColumnLayout {
+            id: details
+            objectName: "profitDetails"
+            Layout.fillWidth: true
+            spacing: 0
+            enabled: root.controller.profitEnabled
+            opacity: enabled ? 1 : 0.4
+
+            Item { implicitHeight: AppDimens.spaceL }
+
+            Row {
+                id: chips
+                objectName: "profitChips"
+                Layout.fillWidth: true
+                Layout.leftMargin: AppDimens.spaceM
+                Layout.rightMargin: AppDimens.spaceM
+                readonly property real chipsWidth: {
+                    let total = 0;
+                    for (let i = 0; i < chipRepeater.count; ++i) {
+                        const chip = chipRepeater.itemAt(i);
+                        total += chip ? chip.implicitWidth : 0;
+                    }
+                    return total;
+                }
+                spacing: chipRepeater.count > 1 ? Math.max(0, (width - chipsWidth) / (chipRepeater.count - 1)) : 0
+
+                Repeater {
+                    id: chipRepeater
+                    model: root.controller.profitPercentages
+                    delegate: ProfitChip {
+                        required property int index
+                        required property real modelData
+                        objectName: "profitChip" + index
+                        text: root.controller.percentLabel(modelData)
+                        chosen: root.controller.selectedProfitPercent === modelData
+                        onClicked: root.controller.onProfitChipSelected(modelData)
+                    }
+                }
+            }
+
+            Item { implicitHeight: AppDimens.spaceL }
+
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: results.implicitHeight + 2 * AppDimens.spaceM
+                color: Theme.dark ? "#252525" : "white"
+                radius: AppDimens.spaceM
+
+                ColumnLayout {
+                    id: results
+                    anchors.fill: parent
+                    anchors.leftMargin: AppDimens.spaceL
+                    anchors.rightMargin: AppDimens.spaceL
+                    anchors.topMargin: AppDimens.spaceM
+                    anchors.bottomMargin: AppDimens.spaceM
+                    spacing: AppDimens.space2xs
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Text {
+                            Layout.fillWidth: true
+                            text: qsTrId("rateWithProfit") + " :"
+                            color: Theme.palette.secondaryText
+                            font.family: Theme.fontFamily
+                            font.pixelSize: AppDimens.fontS
+                            horizontalAlignment: Text.AlignLeft
+                        }
+                        Figure {
+                            objectName: "profitRateText"
+                            text: root.controller.profitRateText
+                            caption: qsTrId("rateWithProfit")
+                            color: Theme.palette.secondaryText
+                            font.pixelSize: AppDimens.fontS
+                        }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Text {
+                            Layout.fillWidth: true
+                            text: qsTrId("received") + " :"
+                            color: root.accent
+                            font.family: Theme.fontFamily
+                            font.pixelSize: AppDimens.fontM
+                            horizontalAlignment: Text.AlignLeft
+                        }
+                        Figure {
+                            objectName: "profitResultText"
+                            text: root.controller.profitResultText
+                            caption: qsTrId("received")
+                            color: root.accent
+                            font.pixelSize: AppDimens.fontXl
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

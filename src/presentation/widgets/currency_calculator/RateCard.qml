@@ -1,0 +1,115 @@
+import QtQuick
+import QtQuick.Layouts
+import Kelvo
+import Kelvo.Theme
+
+// The rate card: the desired-rate switch and field, the net rate, and the received amount.
+Rectangle {
+    id: root
+
+    required property CurrencyCalculatorPageController controller
+    readonly property color accent: Theme.palette.deepPurpleAccent
+
+    color: Theme.dark ? "#191919" : "white"
+    radius: AppDimens.spaceM
+    implicitHeight: content.implicitHeight + 2 * AppDimens.spaceL
+
+    ColumnLayout {
+        id: content
+        anchors.fill: parent
+        anchors.margins: AppDimens.spaceL
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: AppDimens.spaceS
+            Layout.rightMargin: AppDimens.spaceS
+            Layout.topMargin: AppDimens.space2xs
+            Layout.bottomMargin: AppDimens.space2xs
+            spacing: AppDimens.spaceS
+
+            CalculatorSwitch {
+                objectName: "desiredRateSwitch"
+                value: root.controller.manualRateEnabled
+                trackHeight: AppDimens.space2xl
+                leftMargin: 0
+                topMargin: 0
+                rightMargin: 0
+                bottomMargin: 0
+                accessibleName: qsTrId("desiredRate")
+                onToggled: current => root.controller.onManualRateChangeSwitch(current)
+            }
+            Text {
+                text: qsTrId("desiredRate")
+                color: Theme.palette.secondaryText
+                font.family: Theme.fontFamily
+                font.pixelSize: AppDimens.fontS
+            }
+            CustomNumberTextField {
+                objectName: "desiredRateField"
+                Layout.fillWidth: true
+                enabled: root.controller.manualRateEnabled
+                borderRadius: AppDimens.space2xl
+                fieldHeight: AppDimens.controlHeight
+                accessibleName: qsTrId("desiredRate")
+                text: root.controller.desiredRateText
+                onEdited: text => root.controller.desiredRateText = text
+            }
+        }
+
+        Item { implicitHeight: AppDimens.spaceM }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: AppDimens.spaceS
+            Layout.rightMargin: AppDimens.spaceS
+            Layout.topMargin: AppDimens.space2xs
+            Layout.bottomMargin: AppDimens.space2xs
+            Text {
+                Layout.fillWidth: true
+                text: qsTrId("netRate") + " :"
+                color: Theme.palette.secondaryText
+                font.family: Theme.fontFamily
+                font.pixelSize: AppDimens.fontS
+                horizontalAlignment: Text.AlignLeft
+            }
+            Figure {
+                objectName: "rateText"
+                text: root.controller.rateText
+                caption: qsTrId("netRate")
+                color: Theme.palette.secondaryText
+                font.pixelSize: AppDimens.fontS
+            }
+        }
+
+        Item { implicitHeight: AppDimens.space2xs }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: received.implicitHeight + 2 * AppDimens.space2xs
+            color: Theme.dark ? "#2B2B2B" : "#F5F5F5"
+
+            RowLayout {
+                id: received
+                anchors.fill: parent
+                anchors.leftMargin: AppDimens.spaceS
+                anchors.rightMargin: AppDimens.spaceS
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTrId("received") + " :"
+                    color: root.accent
+                    font.family: Theme.fontFamily
+                    font.pixelSize: AppDimens.fontM
+                    horizontalAlignment: Text.AlignLeft
+                }
+                Figure {
+                    objectName: "resultText"
+                    text: root.controller.resultText
+                    caption: qsTrId("received")
+                    color: root.accent
+                    font.pixelSize: AppDimens.fontXl
+                }
+            }
+        }
+    }
+}
