@@ -70,7 +70,11 @@ TextField {
         cursorPosition = Math.min(result.caret, length);
     }
 
-    onReleased: {
+    // The text input places the caret at the press point only after `released` (Qt 6.4 hands it
+    // the held-back press on release), so the caret moves to the end once the release is done.
+    onReleased: Qt.callLater(field.moveCaretToEnd)
+
+    function moveCaretToEnd() {
         deselect();
         cursorPosition = length;
     }
