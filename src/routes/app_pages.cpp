@@ -2,6 +2,7 @@
 
 #include "presentation/binding/page_bindings.h"
 #include "presentation/controllers/currency_board_page_controller.h"
+#include "presentation/controllers/currency_chart_bottom_sheet_controller.h"
 #include "presentation/controllers/home_page_controller.h"
 #include "presentation/controllers/kelvo_app_controller.h"
 #include "presentation/controllers/splash_page_controller.h"
@@ -38,6 +39,7 @@ QList<Route> AppPages::pages()
                  {QStringLiteral("navigator"), QVariant::fromValue(&context.navigator)},
                  {QStringLiteral("home"), QVariant::fromValue(scope.find<HomePageController>())},
                  {QStringLiteral("board"), QVariant::fromValue(scope.find<CurrencyBoardPageController>())},
+                 {QStringLiteral("chart"), QVariant::fromValue(scope.find<CurrencyChartBottomSheetController>())},
              };
          }},
         {QStringLiteral("/about_us_page"), page("legal/AboutUsPage.qml"), {},

@@ -230,11 +230,11 @@ private slots:
         QQuickItem *menu = shell.find(QStringLiteral("menuButton"));
         QQuickItem *brand = shell.find(QStringLiteral("brandMark"));
         QVERIFY(menu && brand);
-        const qreal menuX = menu->mapToScene({0, 0}).x();
-        const qreal brandX = brand->mapToScene({0, 0}).x();
-        QVERIFY2((brandX < menuX) == titleOnTheLeft,
-                 qPrintable(QStringLiteral("brand %1 menu %2 locale '%3'").arg(brandX).arg(menuX).arg(shell.app->locale())));
-        QCOMPARE(menuX < shell.window->width() / 2, !titleOnTheLeft);
+        const auto menuX = [menu] { return menu->mapToScene({0, 0}).x(); };
+        const auto brandX = [brand] { return brand->mapToScene({0, 0}).x(); };
+        // Laid out once the window has polished the row.
+        QTRY_VERIFY2((brandX() < menuX()) == titleOnTheLeft && (menuX() < shell.window->width() / 2) == !titleOnTheLeft,
+                     qPrintable(QStringLiteral("brand %1 menu %2 locale '%3'").arg(brandX()).arg(menuX()).arg(shell.app->locale())));
     }
 
     void choosingPersianInTheDrawer()

@@ -1,6 +1,7 @@
 // kelvo-snapshot: renders a named view at a given size, language and theme to a PNG, offscreen,
 // with the software renderer, so that the look of every page can be checked and documented.
 
+#include "page_snapshot.h"
 #include "snapshot_options.h"
 #include "snapshot_views.h"
 
@@ -37,6 +38,8 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("KELVO"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    if (app.arguments().contains(QStringLiteral("--page")))
+        return runPageSnapshot(app, app.arguments());
 
     QString error;
     const std::optional<SnapshotOptions> options = SnapshotOptions::parse(app.arguments(), &error);

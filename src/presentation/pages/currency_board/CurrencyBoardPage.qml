@@ -114,6 +114,12 @@ FocusScope {
                 ToolTip.visible: hovered
                 ToolTip.text: qsTrId("currencyManagement")
                 ToolTip.delay: 600
+                background: Rectangle {
+                    radius: width / 2
+                    color: manage.hovered || manage.down ? (Theme.dark ? "#26FFFFFF" : "#14000000") : "transparent"
+                    border.width: manage.visualFocus ? 2 : 0
+                    border.color: Theme.palette.accentViolet
+                }
                 onClicked: page.controller.showCurrencySelectionDialog()
             }
         }

@@ -12,6 +12,7 @@ AppScaffold {
 
     required property HomePageController home
     required property CurrencyBoardPageController board
+    required property CurrencyChartBottomSheetController chart
 
     isHomePage: true
     showBackButton: false
@@ -121,6 +122,46 @@ AppScaffold {
         Item {
             objectName: "toolsTab"
             Component.onCompleted: page.home.setAppBarTitle(qsTrId("appTitle"))
+        }
+    }
+
+    // What hangs off the board: they open themselves on the board controller's requests.
+    CurrencyManagementDialog {
+        controller: page.board
+    }
+    CurrencyDetailBottomSheet {
+        controller: page.board
+    }
+    BottomSheet {
+        id: chartSheet
+        objectName: "chartSheet"
+        property int row: -1
+        property string timeSeriesSymbol: ""
+        readonly property var record: row >= 0 ? page.board.displayCurrencies.get(row) : ({})
+        sheetHeight: chartContent.item ? chartContent.item.implicitHeight : 0
+
+        // Each opening builds the sheet afresh, which fetches the currency's candles.
+        Loader {
+            id: chartContent
+            anchors.fill: parent
+            active: chartSheet.visible
+            sourceComponent: CurrencyChartBottomSheet {
+                controller: page.chart
+                appController: page.appController
+                timeSeriesSymbol: chartSheet.timeSeriesSymbol
+                title: chartSheet.record.title ?? ""
+                symbol: chartSheet.record.symbol ?? ""
+                image: chartSheet.record.image ?? ""
+                onCloseRequested: chartSheet.close()
+            }
+        }
+    }
+    Connections {
+        target: page.board
+        function onCurrencyChartSheetRequested(row: int, timeSeriesSymbol: string) {
+            chartSheet.row = row;
+            chartSheet.timeSeriesSymbol = timeSeriesSymbol;
+            chartSheet.open();
         }
     }
 

@@ -71,7 +71,7 @@ LegalPage {
     }
     ContactEntry {
         objectName: "websiteEntry"
-        glyphText: "\u{1F310}"
+        glyphText: "\u2295"
         title: qsTrId("website")
         detail: page.websiteName.length > 0 ? page.websiteName : page.websiteUrl
         enabled: page.websiteUrl.length > 0

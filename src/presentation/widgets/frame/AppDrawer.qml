@@ -93,7 +93,7 @@ Drawer {
                         Text {
                             width: AppDimens.iconM
                             anchors.verticalCenter: parent.verticalCenter
-                            text: "\u{1F310}"
+                            text: "Aa"
                             font.pixelSize: AppDimens.iconS
                             color: Theme.textColor
                             horizontalAlignment: Text.AlignHCenter

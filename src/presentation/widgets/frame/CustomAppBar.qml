@@ -47,6 +47,12 @@ Rectangle {
             ToolTip.visible: hovered
             ToolTip.text: root.showBackButton ? "Back" : "Menu"
             ToolTip.delay: 600
+            background: Rectangle {
+                radius: width / 2
+                color: button.hovered || button.down ? (Theme.dark ? "#26FFFFFF" : "#14000000") : "transparent"
+                border.width: button.visualFocus ? 2 : 0
+                border.color: Theme.palette.accentViolet
+            }
             contentItem: Item {
                 Icon {
                     anchors.centerIn: parent

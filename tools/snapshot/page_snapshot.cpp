@@ -1,0 +1,122 @@
+#include "page_snapshot.h"
+
+#include "app/startup/app_startup.h"
+#include "core/config/app_settings.h"
+#include "presentation/controllers/currency_board_page_controller.h"
+#include "presentation/controllers/home_page_controller.h"
+#include "presentation/controllers/kelvo_app_controller.h"
+#include "presentation/navigation/navigator.h"
+#include "presentation/navigation/route_scope.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcessEnvironment>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+int fail(const QString &message)
+{
+    QTextStream(stderr) << "kelvo-snapshot: " << message << '\n';
+    return 1;
+}
+
+QObject *findDrawer(QQuickWindow *window)
+{
+    for (QObject *object : window->findChildren<QObject *>()) {
+        if (object->objectName() == QLatin1String("drawer"))
+            return object;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int runPageSnapshot(QGuiApplication &app, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("The page."), QStringLiteral("name"));
+    const QCommandLineOption language(QStringLiteral("lang"), QStringLiteral("Language code."), QStringLiteral("code"), QStringLiteral("en"));
+    const QCommandLineOption theme(QStringLiteral("theme"), QStringLiteral("light or dark."), QStringLiteral("theme"), QStringLiteral("light"));
+    const QCommandLineOption output(QStringLiteral("out"), QStringLiteral("PNG file."), QStringLiteral("file"));
+    parser.addOptions({page, language, theme, output});
+    if (!parser.parse(arguments) || !parser.isSet(page) || !parser.isSet(output))
+        return fail(QStringLiteral("--page NAME and --out FILE are required"));
+    const QString pageName = parser.value(page);
+    const QString outputPath = parser.value(output);
+
+    QGuiApplication::setOrganizationName(QStringLiteral("KELVO"));
+    // The choices a person would have made, stored before the program starts.
+    {
+        QSettings preferences;
+        preferences.setValue(KelvoAppController::firstUseKey, true);
+        preferences.setValue(KelvoAppController::appLocaleKey, parser.value(language));
+        preferences.setValue(KelvoAppController::themeModeKey, parser.value(theme));
+        preferences.setValue(KelvoAppController::savedCurrencyDropDownTypeKey, QStringLiteral("dollar"));
+    }
+
+    const AppSettings::ParseResult parsed = AppSettings::parse({app.applicationFilePath()},
+                                                               QProcessEnvironment::systemEnvironment());
+    if (!parsed.settings)
+        return fail(parsed.output);
+    AppStartup startup(*parsed.settings);
+    int exitCode = 0;
+    const auto grab = [&] {
+        QQuickWindow *window = startup.window();
+        const QImage image = window ? window->grabWindow() : QImage();
+        const QFileInfo target(outputPath);
+        QDir().mkpath(target.absolutePath());
+        if (image.isNull() || !image.save(target.absoluteFilePath(), "PNG"))
+            exitCode = fail(QStringLiteral("could not write %1").arg(target.absoluteFilePath()));
+        QGuiApplication::exit(exitCode);
+    };
+    const auto settleThenGrab = [&](int ms) { QTimer::singleShot(ms, &app, grab); };
+
+    QObject::connect(&startup, &AppStartup::failed, &app, [&](const QString &reason) {
+        exitCode = fail(reason);
+        QGuiApplication::exit(exitCode);
+    });
+    QObject::connect(&startup, &AppStartup::firstFramePresented, &app, [&] {
+        if (pageName == QLatin1String("splash")) {
+            settleThenGrab(900);
+            return;
+        }
+        Navigator *navigator = startup.navigator();
+        navigator->offAll(QStringLiteral("/home_page"));
+        auto *board = navigator->currentScope()->find<CurrencyBoardPageController>();
+        auto *home = navigator->currentScope()->find<HomePageController>();
+        // Pictures and the banner need a moment once the board has its records.
+        auto *poll = new QTimer(&app);
+        poll->start(100);
+        QObject::connect(poll, &QTimer::timeout, &app, [&, poll, board, home, navigator, waited = 0]() mutable {
+            waited += 100;
+            if (board->displayCurrencies()->count() == 0 && waited < 15000)
+                return;
+            poll->stop();
+            if (pageName == QLatin1String("calculator"))
+                home->selectPage(HomePageController::Calculator);
+            else if (pageName == QLatin1String("tools"))
+                home->selectPage(HomePageController::Tools);
+            else if (pageName == QLatin1String("about"))
+                navigator->push(QStringLiteral("/about_us_page"));
+            else if (pageName == QLatin1String("terms"))
+                navigator->push(QStringLiteral("/terms_and_conditions_page"));
+            else if (pageName == QLatin1String("contact"))
+                navigator->push(QStringLiteral("/contact_us_page"));
+            else if (pageName == QLatin1String("drawer")) {
+                if (QObject *drawer = findDrawer(startup.window()))
+                    QMetaObject::invokeMethod(drawer, "open");
+            }
+            settleThenGrab(2500);
+        });
+    });
+    startup.start();
+    return QGuiApplication::exec();
+}
