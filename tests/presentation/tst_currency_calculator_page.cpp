@@ -312,10 +312,21 @@ private slots:
         list->setProperty("value", QStringLiteral("EUR"));
         QCOMPARE(combo->property("displayText").toString(), "EUR");
 
-        // The keyboard: a first letter jumps to its symbol and chooses it.
+        // The keyboard: a first letter jumps to its symbol and chooses it; Space opens the list.
         combo->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(&view.window(), Qt::Key_G, Qt::NoModifier);
         QCOMPARE(view.item()->property("last").toString(), "GBP");
+        auto *popup = combo->property("popup").value<QObject *>();
+        QTest::keyClick(&view.window(), Qt::Key_Space);
+        QTRY_VERIFY(popup->property("visible").toBool());
+        QTest::keyClick(&view.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!popup->property("visible").toBool());
+
+        // An overlong symbol from the server is shown cut short.
+        const QString overlong(600, u'Z');
+        list->setProperty("items", QStringList{"USD", overlong});
+        list->setProperty("value", overlong);
+        QCOMPARE(combo->property("displayText").toString(), overlong.left(64));
 
         QQuickItem *spinner = findItem(list, QStringLiteral("currencySpinner"));
         QVERIFY(!spinner->isVisible());

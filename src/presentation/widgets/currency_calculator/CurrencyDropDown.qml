@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Kelvo.Theme
@@ -30,11 +31,17 @@ Column {
         elide: Text.ElideRight
     }
 
+    // A symbol comes from the server: a few dozen characters are shown at most, never the whole
+    // of an overlong one.
+    function shown(symbol: string): string {
+        return symbol.length > 64 ? symbol.substring(0, 64) : symbol;
+    }
+
     ComboBox {
         id: combo
         width: root.width
         model: root.entries
-        displayText: currentIndex >= 0 ? currentText : ""
+        displayText: currentIndex >= 0 ? root.shown(currentText) : ""
         font.family: Theme.latinFamily
         font.pixelSize: AppDimens.fontM
         leftPadding: AppDimens.spaceXl
@@ -48,6 +55,24 @@ Column {
         ToolTip.delay: 600
 
         onActivated: index => root.chosen(root.entries[index])
+
+        delegate: ItemDelegate {
+            id: entry
+            required property int index
+            required property string modelData
+            width: ListView.view ? ListView.view.width : combo.width
+            highlighted: combo.highlightedIndex === index
+            font: combo.font
+            text: root.shown(modelData)
+            contentItem: Text {
+                text: entry.text
+                font: entry.font
+                color: Theme.textColor
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Text.AlignLeft
+            }
+        }
 
         indicator: DropDownIndicator {
             x: combo.mirrored ? AppDimens.spaceL : combo.width - width - AppDimens.spaceL
