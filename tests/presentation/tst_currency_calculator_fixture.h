@@ -48,7 +48,7 @@ struct CalculatorFixture
     FetchCurrenciesUseCase currenciesUseCase{&repository};
     FetchPrefLangUseCase prefLang{&repository};
     RecordingNotifier notifier;
-    AppDimensStore dimens;
+    AppDimensStore dimens{nullptr};
     ThemeHolder theme{&dimens};
     std::unique_ptr<QSettings> preferences;
     std::unique_ptr<KelvoAppController> app;

@@ -489,7 +489,7 @@ private slots:
         QSettings preferences(dir.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat);
         FetchCurrenciesUseCase useCase(&repository);
         FetchPrefLangUseCase prefLang(&repository);
-        AppDimensStore dimens;
+        AppDimensStore dimens(nullptr);
         ThemeHolder theme(&dimens);
         KelvoAppController app(&preferences, &prefLang, &notifier, &theme);
         CurrencyCalculatorPageController calculator({useCase, app, preferences, notifier});
