@@ -85,12 +85,16 @@ void printConsole(const QString &line)
     std::fflush(stderr);
 }
 
+// The log holds what people type (IBANs, card numbers): only its owner may read it. On systems
+// without POSIX permissions the documents folder is the user's own anyway.
+constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+
 void appendLine(const QString &path, const QString &line)
 {
     if (path.isEmpty())
         return;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, ownerOnly)) {
         printConsole(QStringLiteral("Failed to write to log file: ") + file.errorString());
         return;
     }
@@ -169,10 +173,13 @@ QFuture<void> initializeAt(const QString &directory)
     s.filePath = path;
     return writer().run([path, started, device] {
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, ownerOnly)) {
             printConsole(QStringLiteral("Log file unavailable: %1; running without a file log").arg(file.errorString()));
             return;
         }
+        // An earlier run's file keeps its mode through the truncation.
+        if (!file.setPermissions(ownerOnly))
+            printConsole(QStringLiteral("Log file may be readable by others: %1").arg(file.errorString()));
         file.close();
         appendLine(path, started);
         appendLine(path, device);

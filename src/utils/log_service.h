@@ -8,7 +8,7 @@
 // The plain-text log of the current run ("app_logs.txt" in the user's documents folder): a
 // start banner, one entry per API answer and one per caught error. Each entry is appended by
 // its own open-write-close on a single background thread, so entries keep their order and the
-// UI thread never waits for the disk.
+// UI thread never waits for the disk. Only the user may read it (0600): it holds what they typed.
 class LogService
 {
 public:

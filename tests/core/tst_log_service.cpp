@@ -120,6 +120,38 @@ private slots:
                      + logged + QStringLiteral("\n\n\n"));
     }
 
+    // People type IBANs and card numbers, and the answers about them are logged.
+    void theLogIsReadableByItsOwnerOnly_data()
+    {
+        QTest::addColumn<bool>("leftOver");     // a file of an earlier run is there, open to all
+        QTest::addColumn<bool>("removedMidRun"); // the file goes away and an entry brings it back
+        QTest::newRow("new file") << false << false;
+        QTest::newRow("earlier run's file") << true << false;
+        QTest::newRow("file made again by an entry") << false << true;
+    }
+    void theLogIsReadableByItsOwnerOnly()
+    {
+        QFETCH(bool, leftOver);
+        QFETCH(bool, removedMidRun);
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("app_logs.txt"));
+        if (leftOver) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            QVERIFY(old.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        LogService::resetForTesting();
+        LogService::initializeIn(dir.path()).waitForFinished();
+        if (removedMidRun)
+            QVERIFY(QFile::remove(path));
+        LogService::log(QStringLiteral("DE89 3704 0044 0532 0130 00")).waitForFinished();
+        QVERIFY(readAll(path).contains(QStringLiteral("DE89")));
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+            | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFile::permissions(path) & others, QFile::Permissions());
+        QCOMPARE(QFile::permissions(path) & (QFile::ReadOwner | QFile::WriteOwner), QFile::ReadOwner | QFile::WriteOwner);
+    }
+
     void entriesKeepTheirOrder()
     {
         const QString path = startFresh();

@@ -7,6 +7,7 @@
 #include "support/test_http_server.h"
 #include "utils/log_service.h"
 
+#include <QFile>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -69,6 +70,18 @@ private slots:
         const auto registry = build();
         QCOMPARE(registry->preferences()->fileName(), _dir.filePath(u"prefs.ini"_s));
         QCOMPARE(registry->preferences()->format(), QSettings::IniFormat);
+    }
+
+    // The preferences say which currencies and language a user works with: theirs alone.
+    void thePreferencesFileIsReadableByItsOwnerOnly()
+    {
+        QVERIFY(!QFile::exists(_dir.filePath(u"prefs.ini"_s)) || QFile::remove(_dir.filePath(u"prefs.ini"_s)));
+        const auto registry = build();
+        registry->preferences()->setValue(u"app_locale"_s, u"fa"_s);
+        registry->preferences()->sync();
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+            | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFile::permissions(registry->preferences()->fileName()) & others, QFile::Permissions());
     }
 
     void theApiClientUsesTheSettings()

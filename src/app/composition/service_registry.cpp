@@ -1,5 +1,6 @@
 #include "app/composition/service_registry.h"
 
+#include "core/config/private_file.h"
 #include "core/network/api_service.h"
 #include "core/network/http_client.h"
 #include "core/network/network_module.h"
@@ -16,6 +17,7 @@
 #include "domain/usecase/fetch_time_series_use_case.h"
 #include "domain/usecase/fetch_vat_use_case.h"
 
+#include <QDebug>
 #include <QNetworkAccessManager>
 #include <QSettings>
 
@@ -25,6 +27,9 @@ ServiceRegistry::ServiceRegistry(const AppSettings &settings, const Options &opt
     _preferences = options.preferencesPath.isEmpty()
         ? std::make_unique<QSettings>()
         : std::make_unique<QSettings>(options.preferencesPath, QSettings::IniFormat);
+    // The user's choices are theirs alone; QSettings keeps the file's mode when it rewrites it.
+    if (QString reason; !PrivateFile::restrictToOwner(_preferences->fileName(), &reason))
+        qWarning().noquote() << reason;
 
     const ApiConfig config = settings.apiConfig();
     _network.reset(NetworkModule::createNetworkAccessManager(nullptr));
