@@ -2,6 +2,7 @@
 
 #include "presentation/binding/page_bindings.h"
 #include "presentation/controllers/currency_board_page_controller.h"
+#include "presentation/controllers/currency_calculator_page_controller.h"
 #include "presentation/controllers/currency_chart_bottom_sheet_controller.h"
 #include "presentation/controllers/home_page_controller.h"
 #include "presentation/controllers/kelvo_app_controller.h"
@@ -39,6 +40,7 @@ QList<Route> AppPages::pages()
                  {QStringLiteral("navigator"), QVariant::fromValue(&context.navigator)},
                  {QStringLiteral("home"), QVariant::fromValue(scope.find<HomePageController>())},
                  {QStringLiteral("board"), QVariant::fromValue(scope.find<CurrencyBoardPageController>())},
+                 {QStringLiteral("calculator"), QVariant::fromValue(scope.find<CurrencyCalculatorPageController>())},
                  {QStringLiteral("chart"), QVariant::fromValue(scope.find<CurrencyChartBottomSheetController>())},
              };
          }},

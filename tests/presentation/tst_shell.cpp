@@ -4,6 +4,8 @@
 #include "fake_chain.h"
 #include "page_harness.h"
 #include "presentation/controllers/currency_board_page_controller.h"
+#include "presentation/controllers/currency_calculator_page_controller.h"
+#include "presentation/controllers/currency_chart_bottom_sheet_controller.h"
 #include "presentation/controllers/home_page_controller.h"
 #include "presentation/controllers/kelvo_app_controller.h"
 #include "presentation/controllers/splash_page_controller.h"
@@ -167,7 +169,12 @@ private slots:
         RouteScope *homeScope = shell.navigator->currentScope();
         QPointer<HomePageController> home = homeScope->find<HomePageController>();
         QPointer<CurrencyBoardPageController> board = homeScope->find<CurrencyBoardPageController>();
-        QVERIFY(home && board);
+        // Building the home page made every tab's controller at once, and the chart's.
+        QVERIFY(homeScope->isMade<CurrencyCalculatorPageController>());
+        QVERIFY(homeScope->isMade<CurrencyChartBottomSheetController>());
+        QPointer<CurrencyCalculatorPageController> calculator = homeScope->find<CurrencyCalculatorPageController>();
+        QPointer<CurrencyChartBottomSheetController> chart = homeScope->find<CurrencyChartBottomSheetController>();
+        QVERIFY(home && board && calculator && chart);
 
         shell.navigator->push(QStringLiteral("/probe"));
         QPointer<ProbeController> first = shell.navigator->currentScope()->find<ProbeController>();
@@ -180,7 +187,8 @@ private slots:
         QVERIFY(second);
         QVERIFY(shell.navigator->back());
         QTRY_VERIFY(second.isNull());
-        QVERIFY(home && board);
+        QVERIFY(home && board && calculator && chart);
+        QCOMPARE(shell.navigator->currentScope()->find<CurrencyCalculatorPageController>(), calculator.data());
     }
 
     void aTabIsBuiltAfreshFromTheSameControllers()

@@ -2,6 +2,7 @@
 
 #include "domain/usecase/use_cases.h"
 #include "presentation/controllers/currency_board_page_controller.h"
+#include "presentation/controllers/currency_calculator_page_controller.h"
 #include "presentation/controllers/currency_chart_bottom_sheet_controller.h"
 #include "presentation/controllers/home_page_controller.h"
 #include "presentation/controllers/splash_page_controller.h"
@@ -28,6 +29,10 @@ void homePage(RouteScope &scope, RouteContext &context)
                                                        context.preferences, context.notifier});
         board->setHomePageController(scope.find<HomePageController>());
         return board;
+    });
+    scope.lazyPut<CurrencyCalculatorPageController>([&context] {
+        return new CurrencyCalculatorPageController({context.useCases.fetchCurrencies, context.appController,
+                                                     context.preferences, context.notifier});
     });
     scope.lazyPut<CurrencyChartBottomSheetController>([&context] {
         return new CurrencyChartBottomSheetController({context.useCases.fetchTimeSeries, context.notifier});

@@ -12,6 +12,7 @@ AppScaffold {
 
     required property HomePageController home
     required property CurrencyBoardPageController board
+    required property CurrencyCalculatorPageController calculator
     required property CurrencyChartBottomSheetController chart
 
     isHomePage: true
@@ -105,8 +106,9 @@ AppScaffold {
 
     Component {
         id: calculatorTab
-        Item {
+        CurrencyCalculatorPage {
             objectName: "calculatorTab"
+            controller: page.calculator
             Component.onCompleted: page.home.setAppBarTitle(qsTrId("appTitle"))
         }
     }
