@@ -142,6 +142,13 @@ void TestKelvoAppController::firstRunTakesTheServersProposal_data()
     QTest::newRow("unsupported language is kept but shown in English")
         << QByteArray(R"({"lang":"he","currency":"KELVO"})") << "he" << "KELVO"
         << Currency::Kelvo << "KELVO" << Qt::LeftToRight << "en_US";
+    // Only a plausible language tag is stored; anything else counts as no language.
+    QTest::newRow("100,000-character lang")
+        << QByteArray(R"({"lang":")" + QByteArray(100000, 'e') + R"(","currency":"EUR_IST"})") << "en"
+        << "KELVO" << Currency::Euro << "EUR_IST" << Qt::LeftToRight << "en_US";
+    QTest::newRow("markup as lang")
+        << QByteArray(R"({"lang":"<b>fa</b>","currency":"USDT"})") << "en" << "KELVO" << Currency::Tether << "USDT"
+        << Qt::LeftToRight << "en_US";
 }
 
 void TestKelvoAppController::firstRunTakesTheServersProposal()

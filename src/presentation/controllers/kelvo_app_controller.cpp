@@ -1,6 +1,7 @@
 #include "presentation/controllers/kelvo_app_controller.h"
 
 #include "core/async/future_then.h"
+#include "core/config/language_tag.h"
 #include "domain/usecase/fetch_pref_lang_use_case.h"
 #include "presentation/theme/theme_holder.h"
 #include "utils/notifier.h"
@@ -142,7 +143,7 @@ void KelvoAppController::_applyPrefLang(const PrefLangResponse &answer)
 {
     _preferences->setValue(firstUseKey, true);
 
-    const QString language = answer.lang().value_or(QString()).toLower();
+    const QString language = LanguageTag::plausibleOrEmpty(answer.lang().value_or(QString())).toLower();
     const AppLocale locale = language.isEmpty() ? AppLocale(fallbackLanguage)
                                                 : AppLocale::fromName(language);
     _applyLocale(locale);
