@@ -106,6 +106,13 @@ private slots:
         QTest::newRow("false") << JsonValue(false) << std::optional<QString>(u"false"_s);
         QTest::newRow("integer") << JsonValue(5) << std::optional<QString>(u"5"_s);
         QTest::newRow("real") << JsonValue(5.5) << std::optional<QString>(u"5.5"_s);
+        // People read these: no exponent, no trailing ".0", every digit that tells the number apart.
+        QTest::newRow("large real") << JsonValue(100000.0) << std::optional<QString>(u"100000"_s);
+        QTest::newRow("small real") << JsonValue(0.0001) << std::optional<QString>(u"0.0001"_s);
+        QTest::newRow("whole real") << JsonValue(5.0) << std::optional<QString>(u"5"_s);
+        QTest::newRow("negative real") << JsonValue(-2.5e-7) << std::optional<QString>(u"-0.00000025"_s);
+        QTest::newRow("round-trip digits") << JsonValue(0.1 + 0.2) << std::optional<QString>(u"0.30000000000000004"_s);
+        QTest::newRow("large integer") << JsonValue(qint64(123456789012345)) << std::optional<QString>(u"123456789012345"_s);
         QTest::newRow("text unchanged") << JsonValue(u"TRUE"_s) << std::optional<QString>(u"TRUE"_s);
     }
 

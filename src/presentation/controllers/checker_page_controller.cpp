@@ -1,0 +1,32 @@
+#include "checker_page_controller.h"
+
+#include <QVariant>
+
+CheckerPageController::CheckerPageController(Notifier &notifier, QObject *parent)
+    : QObject(parent), _notifier(notifier)
+{
+}
+
+void CheckerPageController::setFormKey(QObject *form)
+{
+    if (_formKey == form)
+        return;
+    _formKey = form;
+    emit formKeyChanged();
+}
+
+bool CheckerPageController::validateAttachedForm()
+{
+    QVariant valid;
+    if (!QMetaObject::invokeMethod(_formKey, "validate", Q_RETURN_ARG(QVariant, valid)))
+        qWarning("The checker's form has no validate(); nothing is sent.");
+    return valid.toBool();
+}
+
+void CheckerPageController::setLoading(bool loading)
+{
+    if (_isLoading == loading)
+        return;
+    _isLoading = loading;
+    emit isLoadingChanged();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/async/future_then.h"
+#include "core/network/api_result.h"
+#include "utils/notifier.h"
+
+#include <QCoreApplication>
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include <utility>
+
+// What the four banking checkers share: the loading flag that guards against a second request,
+// the form that validates the input on Check, and the run of one look-up. A failure is shown
+// even when the page has closed meanwhile (the person asked and waits for an answer); a success
+// that arrives after the controller is gone touches nothing.
+class CheckerPageController : public QObject
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    // The page's Form; its validate() shows each field's message under the field.
+    Q_PROPERTY(QObject *formKey READ formKey WRITE setFormKey NOTIFY formKeyChanged)
+
+public:
+    [[nodiscard]] bool isLoading() const { return _isLoading; }
+    [[nodiscard]] QObject *formKey() const { return _formKey; }
+    void setFormKey(QObject *form);
+
+signals:
+    void isLoadingChanged();
+    void formKeyChanged();
+
+protected:
+    // `notifier` outlives the controller (start-up's, which lives for the whole run).
+    explicit CheckerPageController(Notifier &notifier, QObject *parent = nullptr);
+
+    // Validates through the page's form when one is attached, otherwise by `ownRule` alone (a
+    // controller driven without its page).
+    template<typename Rule>
+    bool formIsValid(Rule &&ownRule)
+    {
+        if (!_formKey)
+            return std::forward<Rule>(ownRule)();
+        return validateAttachedForm();
+    }
+
+    // Sends `request` and applies its answer: a failure's message in a notification, a success
+    // to `onSuccess` (only while the controller lives), and the loading flag cleared after
+    // either. The returned future finishes once that is done.
+    template<typename T, typename Success>
+    QFuture<void> runCheck(QFuture<ApiResult<T>> request, Success &&onSuccess)
+    {
+        setLoading(true);
+        // The application object, not the controller, receives the answer, so that a failure
+        // outlives the page; the controller itself is reached only through the guard.
+        return Async::then(std::move(request), QCoreApplication::instance(),
+                           [self = QPointer<CheckerPageController>(this), notifier = &_notifier,
+                            onSuccess = std::forward<Success>(onSuccess)](const ApiResult<T> &result) mutable {
+                               if (result.isFailure())
+                                   notifier->showSnackBar(result.error().displayMessage());
+                               if (!self)
+                                   return;
+                               if (result.isSuccess())
+                                   onSuccess(result.value());
+                               self->setLoading(false);
+                           });
+    }
+
+private:
+    bool validateAttachedForm();
+    void setLoading(bool loading);
+
+    Notifier &_notifier;
+    QPointer<QObject> _formKey;
+    bool _isLoading = false;
+};
