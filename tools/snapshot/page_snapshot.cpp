@@ -110,7 +110,16 @@ int runPageSnapshot(QGuiApplication &app, const QStringList &arguments)
                 navigator->push(QStringLiteral("/terms_and_conditions_page"));
             else if (pageName == QLatin1String("contact"))
                 navigator->push(QStringLiteral("/contact_us_page"));
-            else if (pageName == QLatin1String("drawer")) {
+            else if (pageName == QLatin1String("chart")) {
+                // A currency without cash rates: its tile opens the chart.
+                QStringList unregistered;
+                for (const CurrenciesBoardResponse &record : board->currencies()->records()) {
+                    if (!record.isRegister().value_or(false) && record.symbol())
+                        unregistered.append(*record.symbol());
+                }
+                board->saveCurrencySelection(unregistered.mid(0, 5));
+                board->openCurrencyChartBottomSheet(0);
+            } else if (pageName == QLatin1String("drawer")) {
                 if (QObject *drawer = findDrawer(startup.window()))
                     QMetaObject::invokeMethod(drawer, "open");
             }

@@ -80,6 +80,25 @@ Column {
                     root.chosen(modelData.value);
                 checked = Qt.binding(() => row.modelData.value === root.selected);
             }
+            // Drawn here rather than by the style: the style's check-mark picture is never released.
+            indicator: Rectangle {
+                x: row.leftPadding
+                y: (row.height - height) / 2
+                width: AppDimens.iconS
+                height: width
+                radius: 3
+                color: row.checked ? Theme.palette.deepPurpleAccent : "transparent"
+                border.width: row.checked ? 0 : 2
+                border.color: row.visualFocus ? Theme.palette.accentViolet : Theme.palette.secondaryText
+                Text {
+                    anchors.centerIn: parent
+                    visible: row.checked
+                    text: "\u2713"
+                    color: "white"
+                    font.pixelSize: parent.width * 0.8
+                    font.bold: true
+                }
+            }
             contentItem: Text {
                 leftPadding: row.indicator.width + row.spacing
                 text: row.text

@@ -32,6 +32,15 @@ ComboBox {
 
     onActivated: index => root.chosen(choices[index].value)
 
+    // Drawn here rather than by the style: the style's arrow picture is never released.
+    indicator: Text {
+        x: root.mirrored ? root.leftPadding : root.width - width - root.rightPadding
+        y: (root.height - height) / 2
+        text: "\u25BE"
+        color: Theme.textColor
+        font.pixelSize: AppDimens.fontL
+    }
+
     background: Rectangle {
         radius: AppDimens.spaceS
         color: Theme.palette.fieldFill
