@@ -4,9 +4,12 @@
 #include "presentation/controllers/currency_board_page_controller.h"
 #include "presentation/controllers/currency_calculator_page_controller.h"
 #include "presentation/controllers/currency_chart_bottom_sheet_controller.h"
+#include "presentation/controllers/bin_checker_page_controller.h"
 #include "presentation/controllers/home_page_controller.h"
+#include "presentation/controllers/iban_checker_page_controller.h"
 #include "presentation/controllers/kelvo_app_controller.h"
 #include "presentation/controllers/splash_page_controller.h"
+#include "presentation/controllers/tools_page_controller.h"
 #include "presentation/navigation/navigator.h"
 #include "presentation/navigation/route_scope.h"
 
@@ -41,8 +44,21 @@ QList<Route> AppPages::pages()
                  {QStringLiteral("home"), QVariant::fromValue(scope.find<HomePageController>())},
                  {QStringLiteral("board"), QVariant::fromValue(scope.find<CurrencyBoardPageController>())},
                  {QStringLiteral("calculator"), QVariant::fromValue(scope.find<CurrencyCalculatorPageController>())},
+                 {QStringLiteral("tools"), QVariant::fromValue(scope.find<ToolsPageController>())},
                  {QStringLiteral("chart"), QVariant::fromValue(scope.find<CurrencyChartBottomSheetController>())},
              };
+         }},
+        {QStringLiteral("/iban_checker_page"), page("tools/IbanCheckerPage.qml"), PageBindings::ibanCheckerPage,
+         [](RouteScope &scope, RouteContext &context) {
+             QVariantMap properties = framePage(context);
+             properties.insert(QStringLiteral("controller"), QVariant::fromValue(scope.find<IbanCheckerPageController>()));
+             return properties;
+         }},
+        {QStringLiteral("/bin_checker_page"), page("tools/BinCheckerPage.qml"), PageBindings::binCheckerPage,
+         [](RouteScope &scope, RouteContext &context) {
+             QVariantMap properties = framePage(context);
+             properties.insert(QStringLiteral("controller"), QVariant::fromValue(scope.find<BinCheckerPageController>()));
+             return properties;
          }},
         {QStringLiteral("/about_us_page"), page("legal/AboutUsPage.qml"), {},
          [](RouteScope &, RouteContext &context) { return framePage(context); }},

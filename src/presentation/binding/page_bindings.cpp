@@ -4,8 +4,11 @@
 #include "presentation/controllers/currency_board_page_controller.h"
 #include "presentation/controllers/currency_calculator_page_controller.h"
 #include "presentation/controllers/currency_chart_bottom_sheet_controller.h"
+#include "presentation/controllers/bin_checker_page_controller.h"
 #include "presentation/controllers/home_page_controller.h"
+#include "presentation/controllers/iban_checker_page_controller.h"
 #include "presentation/controllers/splash_page_controller.h"
+#include "presentation/controllers/tools_page_controller.h"
 #include "presentation/navigation/route_scope.h"
 
 namespace PageBindings {
@@ -36,6 +39,21 @@ void homePage(RouteScope &scope, RouteContext &context)
     });
     scope.lazyPut<CurrencyChartBottomSheetController>([&context] {
         return new CurrencyChartBottomSheetController({context.useCases.fetchTimeSeries, context.notifier});
+    });
+    scope.lazyPut<ToolsPageController>([] { return new ToolsPageController; });
+}
+
+void ibanCheckerPage(RouteScope &scope, RouteContext &context)
+{
+    scope.lazyPut<IbanCheckerPageController>([&context] {
+        return new IbanCheckerPageController({context.useCases.fetchIban, context.notifier});
+    });
+}
+
+void binCheckerPage(RouteScope &scope, RouteContext &context)
+{
+    scope.lazyPut<BinCheckerPageController>([&context] {
+        return new BinCheckerPageController({context.useCases.fetchBin, context.notifier});
     });
 }
 

@@ -12,5 +12,9 @@ namespace PageBindings {
 void splashPage(RouteScope &scope, RouteContext &context);
 // HomePageController, CurrencyBoardPageController, and the controllers of the other tabs.
 void homePage(RouteScope &scope, RouteContext &context);
+// IbanCheckerPageController, fresh for every visit.
+void ibanCheckerPage(RouteScope &scope, RouteContext &context);
+// BinCheckerPageController, fresh for every visit.
+void binCheckerPage(RouteScope &scope, RouteContext &context);
 
 } // namespace PageBindings

@@ -14,6 +14,7 @@ AppScaffold {
     required property CurrencyBoardPageController board
     required property CurrencyCalculatorPageController calculator
     required property CurrencyChartBottomSheetController chart
+    required property ToolsPageController tools
 
     isHomePage: true
     showBackButton: false
@@ -121,9 +122,11 @@ AppScaffold {
     }
     Component {
         id: toolsTab
-        Item {
+        ToolsPage {
             objectName: "toolsTab"
-            Component.onCompleted: page.home.setAppBarTitle(qsTrId("appTitle"))
+            controller: page.tools
+            home: page.home
+            navigator: page.navigator
         }
     }
 

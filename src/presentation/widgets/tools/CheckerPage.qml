@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Layouts
+import Kelvo
+import Kelvo.Theme
+import Kelvo.Controls
+
+// The page every banking checker is built on: inside the frame with the tool's title, the input
+// area, the Check button (a spinner while a request is in flight, when it sends nothing), and the
+// result area, which shows placeholder cards while loading and the tool's results otherwise.
+AppScaffold {
+    id: root
+
+    property string pageTitle
+    property bool isLoading: false
+    // Placeholder cards while loading: one for a single result, ten for a list.
+    property int placeholderCount: 1
+    property real placeholderHeight: AppDimens.ibanPlaceholderHeight
+    // What the result area shows when not loading.
+    property Component results: null
+    default property alias inputArea: input.data
+
+    // Check was pressed (button, Enter or Space) while nothing was in flight.
+    signal checkRequested()
+
+    title: Component {
+        Text {
+            text: root.pageTitle
+            font.bold: true
+            font.family: Theme.fontFamily
+            font.pixelSize: AppDimens.fontL
+            color: Theme.current.appBarTheme.titleTextStyle.color
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: AppDimens.spaceXl
+        spacing: AppDimens.spaceXl
+
+        Column {
+            id: input
+            Layout.fillWidth: true
+            spacing: AppDimens.spaceS
+        }
+
+        CustomButton {
+            objectName: "checkButton"
+            text: qsTrId("check")
+            showLoading: root.isLoading
+            width: root.width / 2
+            Layout.fillWidth: false
+            Layout.preferredWidth: root.width / 2
+            Layout.alignment: Qt.AlignHCenter
+            Accessible.name: text
+            onClicked: {
+                if (!root.isLoading)
+                    root.checkRequested();
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+
+            // A fixed column that does not scroll; it exists only while loading, so nothing
+            // shimmers unseen.
+            Column {
+                objectName: "placeholders"
+                width: parent.width
+                spacing: AppDimens.spaceM
+                Repeater {
+                    model: root.isLoading ? root.placeholderCount : 0
+                    ItemShimmer {
+                        width: parent ? parent.width : 0
+                        barHeight: root.placeholderHeight
+                    }
+                }
+            }
+
+            Loader {
+                objectName: "results"
+                anchors.fill: parent
+                active: !root.isLoading
+                sourceComponent: root.results
+            }
+        }
+    }
+}
