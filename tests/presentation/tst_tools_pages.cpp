@@ -14,6 +14,8 @@
 #include "presentation/theme/app_fonts.h"
 #include "routes/app_pages.h"
 #include "support/recording_notifier.h"
+#include "utils/sheet_share_service.h"
+#include "utils/utils.h"
 
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -211,6 +213,17 @@ private slots:
         QTRY_VERIFY(shell.find(QStringLiteral("ibanCard")));
         QCOMPARE(shell.find(QStringLiteral("verdict"))->property("text").toString(), QStringLiteral("Invalid IBAN"));
         QCOMPARE(shell.countVisible(QStringLiteral("value")), 8);
+
+        // Share offers the report of the card, stamped at the press.
+        auto *sheet = qobject_cast<SheetShareService *>(shell.ui.utils().shareService());
+        QVERIFY(sheet);
+        shell.click(shell.find(QStringLiteral("shareButton")));
+        QTRY_VERIFY(sheet->isOpen());
+        const QString report = sheet->text();
+        QVERIFY2(report.startsWith(buildIbanReportShareText(fullIban(QStringLiteral("TRUE")), {}).section(u'\u23F0', 0, 0)),
+                 qPrintable(report));
+        QVERIFY(report.endsWith(u'\n'));
+        sheet->close();
 
         // Back: the page's controller goes with its route.
         QVERIFY(shell.navigator->back());
