@@ -20,6 +20,8 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 int fail(const QString &message)
@@ -114,11 +116,39 @@ int runPageSnapshot(QGuiApplication &app, const QStringList &arguments)
                 // A currency without cash rates: its tile opens the chart.
                 QStringList unregistered;
                 for (const CurrenciesBoardResponse &record : board->currencies()->records()) {
-                    if (!record.isRegister().value_or(false) && record.symbol())
+                    // The Kelvo and rial rows against the dollar read 0.0000; a foreign currency shows more.
+                    if (!record.isRegister().value_or(false) && record.symbol()
+                        && *record.symbol() != QLatin1String("KELVO") && *record.symbol() != QLatin1String("IRR"))
                         unregistered.append(*record.symbol());
                 }
                 board->saveCurrencySelection(unregistered.mid(0, 5));
                 board->openCurrencyChartBottomSheet(0);
+            } else if (pageName == QLatin1String("iban-valid") || pageName == QLatin1String("iban-invalid")
+                       || pageName == QLatin1String("bin")) {
+                // The checker page, with a number typed into its field and checked.
+                const bool isBin = pageName == QLatin1String("bin");
+                navigator->push(isBin ? QStringLiteral("/bin_checker_page") : QStringLiteral("/iban_checker_page"));
+                QTimer::singleShot(500, &app, [&, isBin] {
+                    const QString fieldName = isBin ? QStringLiteral("binField") : QStringLiteral("ibanField");
+                    const QString typed = isBin ? QStringLiteral("457173")
+                        : pageName == QLatin1String("iban-valid") ? QStringLiteral("DE89 3704 0044 0532 0130 00")
+                                                                   : QStringLiteral("DE00 3704 0044 0532 0130 00");
+                    // The page's items are found in the visual tree, not among QObject children.
+                    const std::function<QQuickItem *(QQuickItem *, const QString &)> find =
+                        [&find](QQuickItem *item, const QString &name) -> QQuickItem * {
+                        if (item->objectName() == name)
+                            return item;
+                        for (QQuickItem *child : item->childItems()) {
+                            if (QQuickItem *found = find(child, name))
+                                return found;
+                        }
+                        return nullptr;
+                    };
+                    if (QQuickItem *field = find(startup.window()->contentItem(), fieldName))
+                        field->setProperty("text", typed);
+                    if (QQuickItem *button = find(startup.window()->contentItem(), QStringLiteral("checkButton")))
+                        QMetaObject::invokeMethod(button, "clicked");
+                });
             } else if (pageName == QLatin1String("drawer")) {
                 if (QObject *drawer = findDrawer(startup.window()))
                     QMetaObject::invokeMethod(drawer, "open");
