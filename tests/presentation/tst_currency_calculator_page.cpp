@@ -172,6 +172,8 @@ private slots:
         QVERIFY(page.open());
         page.click(QStringLiteral("modeTab0"));
         QCOMPARE(page.data.calculator->tabType(), CalculatorCurrencyTabType::Buy);
+        // The page lays itself out again for the buy mode before the amount field is clicked.
+        QTest::qWait(100);
         QVERIFY(!page.item("swapButton")->isVisible());
         QVERIFY(!page.item("targetCurrency")->isVisible());
         QVERIFY(page.item("displayCurrency")->isVisible());
@@ -179,7 +181,7 @@ private slots:
         // From the amount, Tab reaches the display currency; Up steps it from dollar to Kelvo.
         page.typeInto(page.field(QStringLiteral("amountField")), QStringLiteral("3"));
         QTest::keyClick(&page.view.window(), Qt::Key_Tab);
-        QVERIFY(page.item("displayCurrency")->hasActiveFocus());
+        QTRY_VERIFY(page.item("displayCurrency")->hasActiveFocus());
         QTest::keyClick(&page.view.window(), Qt::Key_Home);
         QCOMPARE(page.data.app->selectedCurrency(), Currency::Kelvo);
         QCOMPARE(page.data.preferences->value(KelvoAppController::savedCurrencyTypeKey).toString(), "KELVO");

@@ -111,6 +111,8 @@ class TestShell : public QObject
             QVERIFY2(item, "nothing to click");
             const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
             QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+            // A click often changes the layout (a tab, the drawer); let it settle before the next.
+            QTest::qWait(50);
         }
         QObject *drawer() const
         {

@@ -128,6 +128,13 @@ FocusScope {
                         ToolTip.visible: hovered
                         ToolTip.text: Accessible.name
                         ToolTip.delay: 600
+                        // The style's button face would sit grey behind the glyph at rest.
+                        background: Rectangle {
+                            radius: width / 2
+                            color: swap.hovered || swap.down ? (Theme.dark ? "#26FFFFFF" : "#14000000") : "transparent"
+                            border.width: swap.visualFocus ? 2 : 0
+                            border.color: Theme.palette.accentViolet
+                        }
                         onClicked: page.controller.onSwapCurrency()
                     }
                     Item { width: 1; height: AppDimens.spaceL }

@@ -30,6 +30,9 @@ Rectangle {
                 id: tab
                 required property int index
                 required property string modelData
+                // The controller's mode decides; the bar's own current index can lag behind it
+                // when the labels arrive after the bar.
+                readonly property bool selected: tab.index === root.controller.tabType
                 objectName: "modeTab" + index
                 text: modelData
                 focusPolicy: Qt.StrongFocus
@@ -41,10 +44,10 @@ Rectangle {
 
                 contentItem: Text {
                     text: tab.text
-                    color: tab.checked ? "white" : Theme.palette.secondaryText
+                    color: tab.selected ? "white" : Theme.palette.secondaryText
                     font.family: Theme.persianFamily
                     font.pixelSize: AppDimens.fontM
-                    font.weight: tab.checked ? Font.Bold : Font.Medium
+                    font.weight: tab.selected ? Font.Bold : Font.Medium
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
@@ -52,10 +55,10 @@ Rectangle {
 
                 background: Rectangle {
                     radius: AppDimens.spaceL
-                    color: tab.checked ? Theme.palette.accentViolet
+                    color: tab.selected ? Theme.palette.accentViolet
                                        : (tab.hovered ? (Theme.dark ? "#14FFFFFF" : "#0A000000") : "transparent")
                     border.width: tab.visualFocus ? 2 * AppDimens.borderThin : 0
-                    border.color: tab.checked ? "white" : Theme.palette.accentViolet
+                    border.color: tab.selected ? "white" : Theme.palette.accentViolet
                 }
             }
         }

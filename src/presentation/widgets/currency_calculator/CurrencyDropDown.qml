@@ -49,6 +49,15 @@ Column {
         topPadding: AppDimens.spaceL
         bottomPadding: AppDimens.spaceL
         focusPolicy: Qt.StrongFocus
+        // The shown choice, centred and in the theme's colour (the style's own is dark on dark).
+        contentItem: Text {
+            text: combo.displayText
+            font: combo.font
+            color: Theme.textColor
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
+        }
         Accessible.name: root.accessibleName
         ToolTip.visible: hovered && !popup.visible && root.accessibleName.length > 0
         ToolTip.text: root.accessibleName
