@@ -124,8 +124,12 @@ class TestShell : public QObject
         }
         void openDrawer()
         {
+            // Whatever the last click changed (a new language turns the bar round, the drawer
+            // slides shut) is laid out before the menu button is clicked.
+            QTest::qWait(100);
+            QTRY_VERIFY_WITH_TIMEOUT(!drawer() || drawer()->property("position").toDouble() < 0.01, 10000);
             click(find(QStringLiteral("menuButton")));
-            QTRY_VERIFY(drawer() && drawer()->property("position").toDouble() > 0.99);
+            QTRY_VERIFY_WITH_TIMEOUT(drawer() && drawer()->property("position").toDouble() > 0.99, 10000);
         }
 
         UiServices ui;
