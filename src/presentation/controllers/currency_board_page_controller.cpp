@@ -10,6 +10,7 @@
 #include "utils/notifier.h"
 
 #include <QLocale>
+#include <QSet>
 #include <QSettings>
 
 #include <algorithm>
@@ -231,10 +232,12 @@ void CurrencyBoardPageController::updateDisplayPricesByCurrency()
 {
     const CurrencyConvertorType display = _appController.selectedCurrency();
     const QString key = CurrencyConvertorTypes::symbolCode(display);
+    // A set: a long board with every row chosen would otherwise compare every pair of symbols.
+    const QSet<QString> chosen(_selectedSymbols.cbegin(), _selectedSymbols.cend());
     QList<CurrenciesBoardResponse> shown;
     for (const CurrenciesBoardResponse &record : _currencies.records()) {
         // A record without a symbol is never shown, even when an empty symbol was chosen.
-        if (record.symbol() && _selectedSymbols.contains(*record.symbol()))
+        if (record.symbol() && chosen.contains(*record.symbol()))
             shown.append(_convertCurrencyTo(record, key));
     }
     const CurrencyConvertorType before = _displayCurrencies.quotedIn();

@@ -151,7 +151,9 @@ T.Popup {
                 spacing: AppDimens.spaceS
 
                 Repeater {
-                    model: dialog.controller.currencies
+                    // Rows exist only while the dialog shows: a closed dialog over a long board
+                    // would otherwise build a row per record at every load.
+                    model: dialog.visible ? dialog.controller.currencies : null
                     delegate: Rectangle {
                         id: row
 
