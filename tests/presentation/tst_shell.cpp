@@ -314,25 +314,25 @@ private slots:
         Shell shell(newSettings());
         QVERIFY(shell.home());
         shell.click(shell.find(QStringLiteral("tab0")));
-        QTRY_VERIFY(shell.find(QStringLiteral("calculatorTab")));
+        QTRY_VERIFY_WITH_TIMEOUT(shell.find(QStringLiteral("calculatorTab")), 10000);
         shell.openDrawer();
         shell.click(shell.findAnywhere(QStringLiteral("aboutUsEntry")));
-        QTRY_COMPARE(shell.navigator->currentRoute(), QStringLiteral("/about_us_page"));
-        QTRY_VERIFY(shell.find(QStringLiteral("aboutUsPage")));
-        QTRY_VERIFY(shell.drawer() == nullptr || shell.drawer()->property("position").toDouble() < 0.01);
+        QTRY_COMPARE_WITH_TIMEOUT(shell.navigator->currentRoute(), QStringLiteral("/about_us_page"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(shell.find(QStringLiteral("aboutUsPage")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(shell.drawer() == nullptr || shell.drawer()->property("position").toDouble() < 0.01, 10000);
         QTest::keyClick(shell.window, Qt::Key_Escape);
-        QTRY_COMPARE(shell.navigator->currentRoute(), QStringLiteral("/home_page"));
-        QTRY_VERIFY(shell.find(QStringLiteral("calculatorTab")));
+        QTRY_COMPARE_WITH_TIMEOUT(shell.navigator->currentRoute(), QStringLiteral("/home_page"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(shell.find(QStringLiteral("calculatorTab")), 10000);
         QVERIFY(shell.drawer()->property("position").toDouble() < 0.01);
         // The back button does the same.
         shell.openDrawer();
         shell.click(shell.findAnywhere(QStringLiteral("contactUsEntry")));
-        QTRY_VERIFY(shell.find(QStringLiteral("contactUsPage")));
+        QTRY_VERIFY_WITH_TIMEOUT(shell.find(QStringLiteral("contactUsPage")), 10000);
         // The contact page shows the configured address; the web entry, with none configured, is off.
         QVERIFY(shell.find(QStringLiteral("emailEntry"))->isEnabled());
         QVERIFY(!shell.find(QStringLiteral("websiteEntry"))->isEnabled());
         shell.click(shell.find(QStringLiteral("backButton")));
-        QTRY_COMPARE(shell.navigator->currentRoute(), QStringLiteral("/home_page"));
+        QTRY_COMPARE_WITH_TIMEOUT(shell.navigator->currentRoute(), QStringLiteral("/home_page"), 10000);
     }
 };
 

@@ -210,6 +210,8 @@ Drawer {
                     onClicked: root.appController.toggleTheme()
                     contentItem: Item {
                         Row {
+                            // Anchored, so it stands at the reading start in either direction.
+                            anchors.left: parent.left
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: AppDimens.spaceM
                             Text {
@@ -229,14 +231,22 @@ Drawer {
                                 color: Theme.textColor
                             }
                         }
-                        CustomSwitch {
-                            objectName: "themeSwitch"
+                        // The switch keeps its own direction; this holder follows the page's, so
+                        // the switch stands at the reading end.
+                        Item {
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            trackHeight: AppDimens.space2xl
-                            activeColor: Theme.palette.deepPurpleAccent
-                            value: themeEntry.dark
-                            onChanged: root.appController.toggleTheme()
+                            width: themeSwitch.implicitWidth
+                            height: themeSwitch.implicitHeight
+                            CustomSwitch {
+                                id: themeSwitch
+                                objectName: "themeSwitch"
+                                anchors.fill: parent
+                                trackHeight: AppDimens.space2xl
+                                activeColor: Theme.palette.deepPurpleAccent
+                                value: themeEntry.dark
+                                onChanged: root.appController.toggleTheme()
+                            }
                         }
                     }
                     background: Rectangle {
