@@ -9,16 +9,6 @@
 #include <memory>
 
 class ApiService;
-class FetchBinUseCase;
-class FetchCurrenciesBoardUseCase;
-class FetchCurrenciesUseCase;
-class FetchGroupIdCurrenciesUseCase;
-class FetchIbanUseCase;
-class FetchLetterUseCase;
-class FetchPrefLangUseCase;
-class FetchSwiftUseCase;
-class FetchTimeSeriesUseCase;
-class FetchVatUseCase;
 class FinanceApiRemoteDataSource;
 class FinanceApiRemoteDataSourceImpl;
 class FinanceApiRepository;

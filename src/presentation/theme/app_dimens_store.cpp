@@ -59,13 +59,6 @@ void AppDimensStore::initAppDimen(QSizeF logicalSize)
     emit changed();
 }
 
-void AppDimensStore::reset()
-{
-    _current = AppDimens{};
-    _deviceType.reset();
-    emit changed();
-}
-
 QString AppDimensStore::currentDeviceTypeText() const
 {
     return _deviceType ? deviceTypeText(*_deviceType) : QString();

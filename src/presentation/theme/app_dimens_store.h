@@ -80,8 +80,6 @@ public:
     // Runs initAppDimen(window) on this thread once the window has drawn its next frame.
     Q_INVOKABLE void initAppDimenAfterNextFrame(QQuickWindow *window);
 
-    // Back to the unscaled defaults with no width class, as before the first frame.
-    void reset();
 
 #define KELVO_DIMEN_GETTER(name) [[nodiscard]] double name() const { return _current.name; }
     KELVO_DIMEN_GETTER(space3xs) KELVO_DIMEN_GETTER(space2xs) KELVO_DIMEN_GETTER(spaceXs)

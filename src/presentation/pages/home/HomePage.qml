@@ -94,7 +94,6 @@ AppScaffold {
         id: tabView
         objectName: "tabView"
         anchors.fill: parent
-        property int builtFor: -1
         sourceComponent: [calculatorTab, boardTab, toolsTab][page.home.selectedIndex]
         Connections {
             target: page.home
