@@ -2,28 +2,13 @@
 
 #include <cmath>
 
-#define KELVO_TOKEN(name) AppDimens::Token{#name, &AppDimens::name}
-
 const std::array<AppDimens::Token, AppDimens::tokenCount> &AppDimens::tokens()
 {
-    static const std::array<Token, tokenCount> all{
-        KELVO_TOKEN(space3xs), KELVO_TOKEN(space2xs), KELVO_TOKEN(spaceXs), KELVO_TOKEN(spaceS),
-        KELVO_TOKEN(spaceM), KELVO_TOKEN(spaceL), KELVO_TOKEN(spaceXl), KELVO_TOKEN(space2xl),
-        KELVO_TOKEN(space3xl), KELVO_TOKEN(space4xl), KELVO_TOKEN(space5xl), KELVO_TOKEN(space6xl),
-        KELVO_TOKEN(fontXs), KELVO_TOKEN(fontS), KELVO_TOKEN(fontM), KELVO_TOKEN(fontL),
-        KELVO_TOKEN(fontXl), KELVO_TOKEN(font2xl), KELVO_TOKEN(font3xl), KELVO_TOKEN(font4xl),
-        KELVO_TOKEN(font5xl), KELVO_TOKEN(font6xl), KELVO_TOKEN(font7xl),
-        KELVO_TOKEN(iconS), KELVO_TOKEN(iconM), KELVO_TOKEN(iconL),
-        KELVO_TOKEN(controlHeight), KELVO_TOKEN(progressStroke), KELVO_TOKEN(borderThin),
-        KELVO_TOKEN(shadowOffset), KELVO_TOKEN(placeholderBarWidth),
-        KELVO_TOKEN(binPlaceholderHeight), KELVO_TOKEN(ibanPlaceholderHeight),
-        KELVO_TOKEN(vatPlaceholderHeight), KELVO_TOKEN(swiftPlaceholderHeight),
-        KELVO_TOKEN(letterBannerHeight),
-    };
+#define KELVO_TOKEN_ENTRY(name, value) Token{#name, &AppDimens::name},
+    static const std::array<Token, tokenCount> all{KELVO_LAYOUT_TOKENS(KELVO_TOKEN_ENTRY)};
+#undef KELVO_TOKEN_ENTRY
     return all;
 }
-
-#undef KELVO_TOKEN
 
 DeviceType AppDimens::deviceTypeFor(double width)
 {
