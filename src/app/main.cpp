@@ -1,5 +1,6 @@
 #include "app/startup/app_startup.h"
 #include "app/startup/kelvo_application.h"
+#include "utils/log_categories.h"
 
 #include <QProcessEnvironment>
 
@@ -8,6 +9,9 @@
 int main(int argc, char *argv[])
 {
     KelvoApplication app(argc, argv);
+    // The console lines are the program's own texts; the category is for QT_LOGGING_RULES, not for
+    // the reader. QT_MESSAGE_PATTERN still wins when set.
+    qSetMessagePattern(QStringLiteral("%{message}"));
 
     const auto parsed = AppSettings::parse(app.arguments(), QProcessEnvironment::systemEnvironment());
     if (!parsed.settings) {
@@ -17,7 +21,7 @@ int main(int argc, char *argv[])
 
     AppStartup startup(*parsed.settings);
     QObject::connect(&startup, &AppStartup::failed, &app, [](const QString &reason) {
-        std::fprintf(stderr, "KELVO could not start: %s\n", reason.toLocal8Bit().constData());
+        qCCritical(lcStartup).noquote() << "KELVO could not start:" << reason;
         QCoreApplication::exit(1);
     });
     startup.start();

@@ -1,5 +1,7 @@
 #include "utils/log_service.h"
 
+#include "utils/log_categories.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -81,8 +83,7 @@ WriterThread &writer()
 
 void printConsole(const QString &line)
 {
-    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
-    std::fflush(stderr);
+    qCWarning(lcLog).noquote() << line;
 }
 
 // The log holds what people type (IBANs, card numbers): only its owner may read it. On systems

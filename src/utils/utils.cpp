@@ -3,9 +3,9 @@
 #include "log_service.h"
 #include "sheet_share_service.h"
 #include "snack_bar_service.h"
+#include "utils/log_categories.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDesktopServices>
 
 #ifndef KELVO_PROJECT_VERSION
@@ -21,7 +21,7 @@ bool openWithDesktop(const QUrl &url)
 
 void refuseUrl(const QString &reason)
 {
-    qWarning().noquote() << "openUrl:" << reason;
+    qCWarning(lcUi).noquote() << "openUrl:" << reason;
     LogService::logError(QStringLiteral("Could not open an address"), reason);
 }
 
@@ -46,7 +46,7 @@ QFuture<void> Utils::shareContent(const QString &text)
 {
     return _share->share(text).then([](const QString &error) {
         if (!error.isEmpty())
-            qDebug().noquote() << QStringLiteral("❌ Share failed: ") + error;
+            qCDebug(lcUi).noquote() << QStringLiteral("❌ Share failed: ") + error;
     });
 }
 

@@ -15,14 +15,10 @@
 #include <QTcpSocket>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
-
-#include <cstdio>
-#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -30,33 +26,27 @@ namespace {
 
 const QString token = QStringLiteral("test-token.abc.def");
 
-// Collects what the process writes to its standard error while it lives.
-class StderrCapture
+// Collects every console message (any category) while it lives, instead of printing it.
+class ConsoleCapture
 {
 public:
-    StderrCapture()
+    ConsoleCapture() { _previous = qInstallMessageHandler(&ConsoleCapture::collect); }
+    ~ConsoleCapture()
     {
-        std::fflush(stderr);
-        _saved = ::dup(STDERR_FILENO);
-        if (_file.open())
-            ::dup2(_file.handle(), STDERR_FILENO);
+        qInstallMessageHandler(_previous);
+        lines().clear();
     }
-    ~StderrCapture()
-    {
-        std::fflush(stderr);
-        ::dup2(_saved, STDERR_FILENO);
-        ::close(_saved);
-    }
-    QByteArray text()
-    {
-        std::fflush(stderr);
-        QFile file(_file.fileName());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    [[nodiscard]] QString text() const { return lines().join(u'\n'); }
 
 private:
-    QTemporaryFile _file;
-    int _saved = -1;
+    static QStringList &lines()
+    {
+        static QStringList collected;
+        return collected;
+    }
+    static void collect(QtMsgType, const QMessageLogContext &, const QString &message) { lines().append(message); }
+
+    QtMessageHandler _previous = nullptr;
 };
 
 } // namespace
@@ -100,7 +90,6 @@ private:
 private slots:
     void initTestCase()
     {
-        LogService::resetForTesting();
         LogService::initializeIn(_logDir.path()).waitForFinished();
         _network = NetworkModule::createNetworkAccessManager(this);
     }
@@ -453,14 +442,14 @@ private slots:
             port = server.port();
         }
         const QUrl base(QStringLiteral("http://kelvo-user:s3cret@127.0.0.1:%1").arg(port));
-        StderrCapture console;
+        ConsoleCapture console;
         const auto result = await(service(base)->request(base.toString() + QStringLiteral("/r")));
-        const QByteArray printed = console.text();
+        const QString printed = console.text();
         const QString log = newLogText();
 
-        QVERIFY2(printed.contains("--> GET http://127.0.0.1:"), printed.constData());
+        QVERIFY2(printed.contains(QStringLiteral("--> GET http://127.0.0.1:")), qPrintable(printed));
         QVERIFY(!log.isEmpty());
-        for (const QString &text : {QString::fromLocal8Bit(printed), log, result.isFailure() ? result.error().path.value_or(QString()) : QString()}) {
+        for (const QString &text : {printed, log, result.isFailure() ? result.error().path.value_or(QString()) : QString()}) {
             QVERIFY2(!text.contains(QStringLiteral("s3cret")), qPrintable(text));
             QVERIFY2(!text.contains(QStringLiteral("kelvo-user")), qPrintable(text));
         }

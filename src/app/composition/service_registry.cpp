@@ -16,8 +16,8 @@
 #include "domain/usecase/fetch_swift_use_case.h"
 #include "domain/usecase/fetch_time_series_use_case.h"
 #include "domain/usecase/fetch_vat_use_case.h"
+#include "utils/log_categories.h"
 
-#include <QDebug>
 #include <QNetworkAccessManager>
 #include <QSettings>
 
@@ -29,7 +29,7 @@ ServiceRegistry::ServiceRegistry(const AppSettings &settings, const Options &opt
         : std::make_unique<QSettings>(options.preferencesPath, QSettings::IniFormat);
     // The user's choices are theirs alone; QSettings keeps the file's mode when it rewrites it.
     if (QString reason; !PrivateFile::restrictToOwner(_preferences->fileName(), &reason))
-        qWarning().noquote() << reason;
+        qCWarning(lcStartup).noquote() << reason;
 
     const ApiConfig config = settings.apiConfig();
     _network.reset(NetworkModule::createNetworkAccessManager(nullptr));

@@ -1,8 +1,8 @@
 #include "app/startup/qml_error_hook.h"
 
+#include "utils/log_categories.h"
 #include "utils/log_service.h"
 
-#include <QDebug>
 #include <QQmlEngine>
 #include <QQmlError>
 
@@ -20,7 +20,7 @@ void install(QQmlEngine &engine)
             const QString text = error.toString();
             // The console copy follows the log entry, so the file never misses what was shown.
             LogService::logError(QStringLiteral("Qt Quick UI error"), error.description(), where)
-                .then([text] { qWarning().noquote() << text; });
+                .then([text] { qCWarning(lcUi).noquote() << text; });
         }
     });
 }

@@ -1,5 +1,7 @@
 #include "checker_page_controller.h"
 
+#include "utils/log_categories.h"
+
 #include <QVariant>
 
 CheckerPageController::CheckerPageController(Notifier &notifier, QObject *parent)
@@ -19,7 +21,7 @@ bool CheckerPageController::validateAttachedForm()
 {
     QVariant valid;
     if (!QMetaObject::invokeMethod(_formKey, "validate", Q_RETURN_ARG(QVariant, valid)))
-        qWarning("The checker's form has no validate(); nothing is sent.");
+        qCWarning(lcUi, "The checker's form has no validate(); nothing is sent.");
     return valid.toBool();
 }
 

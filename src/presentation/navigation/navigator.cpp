@@ -1,8 +1,8 @@
 #include "navigator.h"
 
 #include "route_scope.h"
+#include "utils/log_categories.h"
 
-#include <QDebug>
 
 Navigator::Navigator(QList<Route> routes, QObject *parent) : QObject(parent), _routes(std::move(routes)) { }
 
@@ -58,7 +58,7 @@ bool Navigator::push(const QString &route)
 {
     const Route *target = find(route);
     if (!target) {
-        qWarning().noquote() << "Navigator: no route named" << route;
+        qCWarning(lcNavigation).noquote() << "Navigator: no route named" << route;
         return false;
     }
     QVariantMap properties;
@@ -83,7 +83,7 @@ bool Navigator::offAll(const QString &route)
 {
     const Route *target = find(route);
     if (!target) {
-        qWarning().noquote() << "Navigator: no route named" << route;
+        qCWarning(lcNavigation).noquote() << "Navigator: no route named" << route;
         return false;
     }
     const QList<RouteScope *> leaving = _scopes;

@@ -1,8 +1,8 @@
 #include "app_dimens_store.h"
 
+#include "utils/log_categories.h"
 #include "utils/qml_instance.h"
 
-#include <QDebug>
 #include <QJSEngine>
 #include <QPointer>
 #include <QWindow>
@@ -22,7 +22,7 @@ AppDimensStore *AppDimensStore::create(QQmlEngine *, QJSEngine *)
 void AppDimensStore::initAppDimen(QWindow *window)
 {
     if (!window) {
-        qWarning() << "initAppDimen: no window to measure; the layout metrics stay as they are";
+        qCWarning(lcTheme) << "initAppDimen: no window to measure; the layout metrics stay as they are";
         return;
     }
     // QWindow's size is already in logical pixels (physical size / device pixel ratio).
@@ -32,7 +32,7 @@ void AppDimensStore::initAppDimen(QWindow *window)
 void AppDimensStore::initAppDimenAfterNextFrame(QQuickWindow *window)
 {
     if (!window) {
-        qWarning() << "initAppDimenAfterNextFrame: no window; the layout metrics stay as they are";
+        qCWarning(lcTheme) << "initAppDimenAfterNextFrame: no window; the layout metrics stay as they are";
         return;
     }
     // frameSwapped comes from the render thread; the queued connection brings it back here.
@@ -51,7 +51,7 @@ void AppDimensStore::initAppDimenAfterNextFrame(QQuickWindow *window)
 
 void AppDimensStore::initAppDimen(QSizeF logicalSize)
 {
-    qDebug().noquote() << QStringLiteral("Device Size ==========> Size(%1, %2)")
+    qCDebug(lcTheme).noquote() << QStringLiteral("Device Size ==========> Size(%1, %2)")
                               .arg(logicalSize.width())
                               .arg(logicalSize.height());
     _current = AppDimens::scaledFor(logicalSize.width());

@@ -1,6 +1,7 @@
 #include "app_fonts.h"
 
-#include <QDebug>
+#include "utils/log_categories.h"
+
 #include <QDirIterator>
 #include <QFontDatabase>
 
@@ -12,7 +13,7 @@ QStringList registerApplicationFonts()
         const QString path = fonts.next();
         const int id = QFontDatabase::addApplicationFont(path);
         if (id < 0) {
-            qWarning() << "Could not load the font" << path;
+            qCWarning(lcTheme) << "Could not load the font" << path;
             continue;
         }
         for (const QString &family : QFontDatabase::applicationFontFamilies(id)) {

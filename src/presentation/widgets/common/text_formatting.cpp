@@ -1,6 +1,7 @@
 #include "text_formatting.h"
 
-#include <QDebug>
+#include "utils/log_categories.h"
+
 
 TextFormatting::TextFormatting(QObject *parent)
     : QObject(parent)
@@ -29,7 +30,7 @@ QVariantMap TextFormatting::apply(const QVariantList &formatters, const QString 
         if (formatter)
             chain.append(formatter);
         else
-            qWarning() << "TextFormatting: skipping an input formatter that is not a TextInputFormatter";
+            qCWarning(lcUi) << "TextFormatting: skipping an input formatter that is not a TextInputFormatter";
     }
     const TextEditValue value = applyAll(chain, oldText, newText, caret);
     return {{QStringLiteral("text"), value.text}, {QStringLiteral("caret"), value.caret}};
