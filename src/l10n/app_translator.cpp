@@ -1,6 +1,7 @@
 #include "l10n/app_translator.h"
 
 #include "l10n/app_localizations_delegate.h"
+#include "l10n/own_localizations.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -55,6 +56,9 @@ void AppTranslator::load(const AppLocale &locale, const QStringList &preferredLa
             _qtTranslators.push_back(std::move(translator));
         }
     }
+    _ownTexts = OwnLocalizations::translatorFor(language);
+    if (_ownTexts)
+        QCoreApplication::installTranslator(_ownTexts.get());
     // Installed last, so it is asked first.
     QCoreApplication::installTranslator(table._translator.get());
     _table = std::move(table);
@@ -91,4 +95,7 @@ void AppTranslator::removeTranslators()
     for (const auto &translator : _qtTranslators)
         QCoreApplication::removeTranslator(translator.get());
     _qtTranslators.clear();
+    if (_ownTexts)
+        QCoreApplication::removeTranslator(_ownTexts.get());
+    _ownTexts.reset();
 }

@@ -48,5 +48,6 @@ private:
 
     std::optional<AppLocalizations> _table;
     std::vector<std::unique_ptr<QTranslator>> _qtTranslators;
+    std::unique_ptr<QTranslator> _ownTexts;
     QPointer<QQmlEngine> _engine;
 };

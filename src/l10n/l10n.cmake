@@ -6,6 +6,8 @@ set(kelvo_l10n_languages en fa ar ur ps de tr)
 set(kelvo_ts_files)
 foreach(lang IN LISTS kelvo_l10n_languages)
     list(APPEND kelvo_ts_files ${CMAKE_CURRENT_LIST_DIR}/kelvo_${lang}.ts)
+    # The program's own texts, a table of their own (see own_localizations.h).
+    list(APPEND kelvo_ts_files ${CMAKE_CURRENT_LIST_DIR}/own/kelvo_own_${lang}.ts)
 endforeach()
 set_source_files_properties(${kelvo_ts_files} PROPERTIES OUTPUT_LOCATION ${CMAKE_CURRENT_BINARY_DIR}/i18n)
 

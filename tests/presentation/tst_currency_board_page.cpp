@@ -4,15 +4,33 @@
 #include "board_fixture.h"
 #include "page_harness.h"
 
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace BoardData;
 using Currency = CurrencyConvertorType;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString pageUrl = QStringLiteral("qrc:/qt/qml/Kelvo/pages/currency_board/CurrencyBoardPage.qml");
+
+// The page mirrored in a right-to-left language, as the root view mirrors it.
+const QString mirroredPage = QStringLiteral(R"(
+import QtQuick
+import Kelvo
+Item {
+    id: root
+    required property CurrencyBoardPageController controller
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+    CurrencyBoardPage { anchors.fill: parent; controller: root.controller }
+}
+)");
 
 QStringList texts(const QList<QQuickItem *> &items, const char *property)
 {
@@ -174,6 +192,60 @@ private slots:
         QTest::keyClick(&board.view.window(), Qt::Key_F5);
         QTest::keyClick(&board.view.window(), Qt::Key_R, Qt::ControlModifier);
         QTRY_COMPARE(board.data.repository.currenciesBoard.callCount(), calls + 2);
+    }
+
+    // Last, as it switches the language of the whole process (restored at its end).
+    void theLastUpdateLineWarnsWhileRatesAreStale_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<int>("alignment");
+        QTest::newRow("English, light") << "en" << false << "Rates not current" << int(Qt::AlignLeft);
+        QTest::newRow("English, dark") << "en" << true << "Rates not current" << int(Qt::AlignLeft);
+        QTest::newRow("Persian, dark") << "fa" << true << u"نرخ\u200cها به\u200cروز نیستند"_s << int(Qt::AlignRight);
+    }
+    void theLastUpdateLineWarnsWhileRatesAreStale()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, dark);
+        QFETCH(QString, note);
+        QFETCH(int, alignment);
+        Board board;
+        const auto restore = qScopeGuard([&board] { board.data.app->changeLocale(QStringLiteral("en")); });
+        board.data.app->changeLocale(language);
+        board.view.ui().theme().apply(dark, language);
+        board.view.ui().dimens().initAppDimen(QSizeF(1024, 700));
+        QVERIFY(board.view.load(mirroredPage, {{QStringLiteral("controller"), QVariant::fromValue(board.data.board.get())}}, true));
+        board.show({row("USD", 75, true)});
+        QQuickItem *line = board.view.find(QStringLiteral("lastUpdateTime"));
+        QVERIFY(line);
+        const AppPalette palette = board.view.ui().theme().palette();
+        const QString time = board.data.board->lastUpdateTime();
+        QVERIFY(!time.isEmpty());
+        QCOMPARE(line->property("text").toString(), time);
+        QCOMPARE(line->property("color").value<QColor>(), palette.secondaryText);
+        QCOMPARE(line->property("effectiveHorizontalAlignment").toInt(), alignment);
+
+        // Refreshes keep failing: the time stays, in the warning colour, with the note.
+        board.data.repository.currenciesBoard.answerFailure(QStringLiteral("offline"));
+        board.data.board->setRefreshInterval(5ms);
+        board.data.board->fetchCurrencies();
+        QTRY_VERIFY(board.data.board->ratesStale());
+        QTRY_COMPARE(line->property("color").value<QColor>(), palette.warning);
+        const QString shown = line->property("text").toString();
+        QVERIFY2(shown.startsWith(time) && shown.endsWith(note), qPrintable(shown));
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), shown);
+        QCOMPARE(line->property("effectiveHorizontalAlignment").toInt(), alignment);
+        QVERIFY(board.tiles().size() == 1 || board.data.board->isLoading());
+
+        // The next fetch that succeeds clears both.
+        board.data.repository.currenciesBoard.answerSuccess({row("USD", 76, true)});
+        board.data.board->setRefreshInterval(1h);
+        board.data.board->fetchCurrencies();
+        QTRY_VERIFY(!board.data.board->ratesStale());
+        QCOMPARE(line->property("color").value<QColor>(), palette.secondaryText);
+        QCOMPARE(line->property("text").toString(), board.data.board->lastUpdateTime());
     }
 };
 

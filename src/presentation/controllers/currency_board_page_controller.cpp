@@ -62,7 +62,7 @@ CurrencyBoardPageController::CurrencyBoardPageController(const Dependencies &dep
     , _clock([] { return QDateTime::currentDateTime(); })
 {
     _refreshTimer.setInterval(defaultRefreshInterval);
-    connect(&_refreshTimer, &QTimer::timeout, this, [this] { fetchCurrencies(); });
+    connect(&_refreshTimer, &QTimer::timeout, this, [this] { _fetchBoard(true); });
 }
 
 CurrencyBoardPageController::~CurrencyBoardPageController() = default;
@@ -110,7 +110,7 @@ void CurrencyBoardPageController::onReady()
 void CurrencyBoardPageController::init()
 {
     _loadSavedSymbols();
-    fetchCurrencies();
+    _fetchBoard(true);
     _appController.loadSelectedCurrency();
     fetchLetterRandom();
 }
@@ -125,16 +125,33 @@ void CurrencyBoardPageController::setLoading(bool loading)
 
 QFuture<void> CurrencyBoardPageController::fetchCurrencies()
 {
+    return _fetchBoard(false);
+}
+
+QFuture<void> CurrencyBoardPageController::_fetchBoard(bool scheduled)
+{
     setLoading(true);
     return Async::then(_fetchCurrenciesBoard.call(), this,
-                       [this](const ApiResult<QList<CurrenciesBoardResponse>> &result) {
-                           if (result.isFailure())
+                       [this, scheduled](const ApiResult<QList<CurrenciesBoardResponse>> &result) {
+                           if (result.isFailure()) {
                                _notifier.showSnackBar(result.error().displayMessage());
-                           else
+                               if (scheduled)
+                                   _setFailedRefreshes(std::min(_failedRefreshes + 1, staleAfterFailedRefreshes));
+                           } else {
+                               _setFailedRefreshes(0);
                                _applyBoard(result.value());
+                           }
                            _startAutoRefresh();
                            setLoading(false);
                        });
+}
+
+void CurrencyBoardPageController::_setFailedRefreshes(int count)
+{
+    const bool wasStale = ratesStale();
+    _failedRefreshes = count;
+    if (ratesStale() != wasStale)
+        emit ratesStaleChanged();
 }
 
 void CurrencyBoardPageController::_applyBoard(QList<CurrenciesBoardResponse> records)

@@ -46,6 +46,9 @@ class CurrencyBoardPageController : public QObject
     // merely empty) when the service sent none.
     Q_PROPERTY(QVariantMap letter READ letter NOTIFY letterChanged)
     Q_PROPERTY(QString lastUpdateTime READ lastUpdateTime NOTIFY lastUpdateTimeChanged)
+    // True once staleAfterFailedRefreshes scheduled board fetches in a row have failed (the first
+    // fetch counts as scheduled); the next successful fetch of any kind clears it.
+    Q_PROPERTY(bool ratesStale READ ratesStale NOTIFY ratesStaleChanged)
     // The display currency the shown records were quoted in; it can differ from the application
     // controller's choice until the next re-quote (a choice made in the calculator).
     Q_PROPERTY(CurrencyConvertorTypes::CurrencyConvertorType quotedCurrency READ quotedCurrency
@@ -54,6 +57,9 @@ class CurrencyBoardPageController : public QObject
 public:
     static inline const QString savedCurrenciesKey = QStringLiteral("saved_currencies");
     static constexpr std::chrono::milliseconds defaultRefreshInterval{60'000};
+    // Three missed periods: a single failure is usually a blip the next period mends, while rates
+    // three periods old are old enough that quoting them as live would mislead.
+    static constexpr int staleAfterFailedRefreshes = 3;
 
     struct Dependencies
     {
@@ -83,6 +89,7 @@ public:
     [[nodiscard]] QVariantMap letter() const;
     [[nodiscard]] const LetterResponse &letterRecord() const { return _letter; }
     [[nodiscard]] QString lastUpdateTime() const { return _lastUpdateTime; }
+    [[nodiscard]] bool ratesStale() const { return _failedRefreshes >= staleAfterFailedRefreshes; }
     [[nodiscard]] CurrencyConvertorType quotedCurrency() const { return _displayCurrencies.quotedIn(); }
     [[nodiscard]] const CurrencyGroupMap &rateGroups() const { return _rateGroups; }
     [[nodiscard]] bool isRefreshScheduled() const { return _refreshTimer.isActive(); }
@@ -120,6 +127,7 @@ signals:
     void isLoadingChanged();
     void letterChanged();
     void lastUpdateTimeChanged();
+    void ratesStaleChanged();
     void quotedCurrencyChanged();
     // The management dialog is to open with every record of `currencies`, these symbols chosen.
     void currencySelectionDialogRequested(const QStringList &initialSymbols);
@@ -130,6 +138,11 @@ signals:
 
 private:
     void setLoading(bool loading);
+    // A board fetch; `scheduled` is true for the first one and the timer's, whose failures count
+    // towards ratesStale. A refresh asked for by hand can be repeated within seconds, so its
+    // failures say nothing about how old the rates are.
+    QFuture<void> _fetchBoard(bool scheduled);
+    void _setFailedRefreshes(int count);
     void _startAutoRefresh();
     void _updateDisplayCurrencies();
     void _loadSavedSymbols();
@@ -152,6 +165,7 @@ private:
     LetterResponse _letter;
     QString _lastUpdateTime;
     bool _isLoading = false;
+    int _failedRefreshes = 0;
     bool _ready = false;
     QTimer _refreshTimer;
     std::function<QDateTime()> _clock;

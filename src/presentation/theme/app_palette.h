@@ -25,6 +25,7 @@ class AppPalette
     Q_PROPERTY(QColor high MEMBER high)
     Q_PROPERTY(QColor low MEMBER low)
     Q_PROPERTY(QColor moneyCircle MEMBER moneyCircle)
+    Q_PROPERTY(QColor warning MEMBER warning)
 
 public:
     QColor accentViolet;
@@ -45,6 +46,9 @@ public:
     QColor low;
     // The circle a currency picture falls back to.
     QColor moneyCircle;
+    // Text that warns (rates that could not be refreshed): amber, dark enough on the light page
+    // and light enough on the dark one to read as small text (contrast above 4.5:1 on both).
+    QColor warning;
 
     [[nodiscard]] static AppPalette forBrightness(bool dark)
     {
@@ -64,6 +68,7 @@ public:
         palette.high = QColor::fromRgba(0xFF4BBA5C);
         palette.low = QColor::fromRgba(0xFFF44336);
         palette.moneyCircle = QColor::fromRgba(0xFFFFC107);
+        palette.warning = QColor::fromRgba(dark ? 0xFFFBBF24 : 0xFFA34400);
         return palette;
     }
 

@@ -67,17 +67,23 @@ FocusScope {
         anchors.topMargin: AppDimens.spaceS
         spacing: AppDimens.spaceS
 
+        // The time of the last refresh; once refreshes keep failing, in the warning colour with a
+        // note that the rates shown are not current.
         TextEdit {
             objectName: "lastUpdateTime"
+            readonly property bool stale: page.controller.ratesStale
             width: parent.width
             readOnly: true
             selectByMouse: true
-            text: page.controller.lastUpdateTime
-            color: Theme.palette.secondaryText
+            wrapMode: TextEdit.Wrap
+            text: stale ? [page.controller.lastUpdateTime, qsTrId("ratesNotCurrent")].filter(part => part.length > 0).join(" · ")
+                        : page.controller.lastUpdateTime
+            color: stale ? Theme.palette.warning : Theme.palette.secondaryText
             font.pixelSize: AppDimens.fontS
+            font.weight: stale ? Font.Medium : Font.Normal
             horizontalAlignment: Text.AlignLeft
             Accessible.role: Accessible.StaticText
-            Accessible.name: page.controller.lastUpdateTime
+            Accessible.name: text
         }
 
         Rectangle {

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ur" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="ratesNotCurrent">
+        <source>Rates not current</source>
+        <translation>شرحیں تازہ نہیں ہیں</translation>
+    </message>
+</context>
+</TS>
