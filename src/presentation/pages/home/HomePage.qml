@@ -46,7 +46,9 @@ AppScaffold {
                         { glyph: Glyphs.board, selectedGlyph: Glyphs.boardSelected, name: "Currency board" },
                         { glyph: Glyphs.tools, selectedGlyph: Glyphs.toolsSelected, name: "Banking tools" }
                     ]
-                    delegate: AbstractButton {
+                    // A tab button, so the platform's accessibility tree reads it as a page tab;
+                    // the controller, not a click, decides which one is checked.
+                    delegate: TabButton {
                         id: tab
                         required property int index
                         required property var modelData
@@ -54,10 +56,12 @@ AppScaffold {
                         objectName: "tab" + index
                         width: AppDimens.iconM + 2 * AppDimens.spaceM
                         height: width
+                        padding: 0
+                        checkable: false
+                        checked: selected
                         focusPolicy: Qt.StrongFocus
-                        Accessible.role: Accessible.PageTab
                         Accessible.name: modelData.name
-                        Accessible.checked: selected
+                        Accessible.onPressAction: tab.clicked()
                         ToolTip.visible: hovered
                         ToolTip.text: modelData.name + " (Ctrl+" + (index + 1) + ")"
                         ToolTip.delay: 600

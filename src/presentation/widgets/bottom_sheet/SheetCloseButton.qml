@@ -20,6 +20,7 @@ ToolButton {
     ToolTip.text: root.label
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
+    Accessible.onPressAction: root.clicked()
 
     contentItem: Item {
         LineIcon {

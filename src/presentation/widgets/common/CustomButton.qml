@@ -19,6 +19,7 @@ Button {
     font.family: Theme.fontFamily
     font.pixelSize: AppDimens.fontM
     font.weight: Font.Bold
+    Accessible.onPressAction: root.clicked()
 
     contentItem: Item {
         implicitWidth: label.implicitWidth

@@ -53,8 +53,11 @@ Popup {
                     { name: "close", tip: "Close" }
                 ]
                 delegate: ToolButton {
+                    id: action
                     required property var modelData
                     objectName: "share_" + modelData.name
+                    Accessible.name: modelData.tip
+                    Accessible.onPressAction: action.clicked()
                     padding: AppDimens.spaceS
                     ToolTip.visible: hovered
                     ToolTip.delay: 500
@@ -94,6 +97,8 @@ Popup {
                 color: Theme.textColor
                 font.family: Theme.latinFamily
                 font.pixelSize: AppDimens.fontS
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
     }

@@ -29,6 +29,7 @@ Column {
         height: AppDimens.controlHeight
         Accessible.name: root.title
         Accessible.role: Accessible.ButtonMenu
+        Accessible.onPressAction: header.clicked()
         onClicked: root.expanded = !root.expanded
 
         contentItem: Row {
@@ -74,6 +75,10 @@ Column {
             checked: modelData.value === root.selected
             font.pixelSize: AppDimens.fontS
             Accessible.name: modelData.name
+            Accessible.onPressAction: {
+                row.toggle();
+                row.toggled();
+            }
             // Ticking reports the value; unticking is undone at once, as one row stays ticked.
             onToggled: {
                 if (checked)

@@ -36,6 +36,7 @@ Drawer {
         property string glyphText: ""
         height: AppDimens.controlHeight
         Accessible.name: text
+        Accessible.onPressAction: entry.clicked()
         contentItem: Row {
             spacing: AppDimens.spaceM
             Text {
@@ -87,6 +88,7 @@ Drawer {
                     width: entries.width
                     height: AppDimens.controlHeight
                     Accessible.name: qsTrId("language")
+                    Accessible.onPressAction: languageHeader.clicked()
                     onClicked: expanded = !expanded
                     contentItem: Row {
                         spacing: AppDimens.spaceM
@@ -133,6 +135,7 @@ Drawer {
                             Accessible.name: modelData.label
                             Accessible.checkable: true
                             Accessible.checked: selected
+                            Accessible.onPressAction: languageButton.clicked()
                             contentItem: Text {
                                 text: languageButton.text
                                 font: languageButton.font
@@ -207,6 +210,7 @@ Drawer {
                     Accessible.name: dark ? qsTrId("darkMode") : qsTrId("lightMode")
                     Accessible.checkable: true
                     Accessible.checked: dark
+                    Accessible.onPressAction: themeEntry.clicked()
                     onClicked: root.appController.toggleTheme()
                     contentItem: Item {
                         Row {

@@ -44,6 +44,7 @@ Rectangle {
             height: AppDimens.controlHeight
             focusPolicy: Qt.StrongFocus
             Accessible.name: root.showBackButton ? "Back" : qsTrId("language") + ", " + qsTrId("showCurrenciesBy")
+            Accessible.onPressAction: button.clicked()
             ToolTip.visible: hovered
             ToolTip.text: root.showBackButton ? "Back" : "Menu"
             ToolTip.delay: 600

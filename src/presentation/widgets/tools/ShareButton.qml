@@ -18,6 +18,7 @@ AbstractButton {
     ToolTip.delay: 600
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
+    Accessible.onPressAction: root.clicked()
 
     background: Rectangle {
         radius: width / 2
