@@ -260,9 +260,3 @@ QString LogService::deviceBanner()
 {
     return QStringLiteral("Device: ") + osIdentifier() + u' ' + QSysInfo::prettyProductName();
 }
-
-void LogService::resetForTesting()
-{
-    writer().drain();
-    state() = LogState{};
-}

@@ -42,7 +42,4 @@ public:
     [[nodiscard]] static QString formatEntry(const QString &message, const std::optional<QString> &tag);
     // "Device: <os> <version>", the second banner entry.
     [[nodiscard]] static QString deviceBanner();
-
-    // Forgets the initialisation so a test can start a fresh log elsewhere.
-    static void resetForTesting();
 };

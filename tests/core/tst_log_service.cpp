@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,7 +25,37 @@ QString withoutStamps(QString text)
     return text.replace(QRegularExpression(stamp), QStringLiteral("[T]"));
 }
 
+const char childVariable[] = "KELVO_LOG_TEST_CHILD";
+
+// The file log belongs to the process and starts once. A case about starting it runs again, alone,
+// in a fresh copy of this program; the copy's verdict is the case's.
+bool passesInFreshProcess()
+{
+    QString name = QString::fromLatin1(QTest::currentTestFunction());
+    if (const char *tag = QTest::currentDataTag(); tag && *tag)
+        name += u':' + QString::fromLatin1(tag);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(childVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {name});
+    const bool passed = child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    if (!passed)
+        qWarning().noquote() << child.readAll();
+    return passed;
+}
+
 } // namespace
+
+// Runs the rest of the case only in the fresh copy; the parent checks the copy passed.
+#define IN_FRESH_PROCESS()                                                                        \
+    do {                                                                                          \
+        if (!qEnvironmentVariableIsSet(childVariable)) {                                          \
+            QVERIFY2(passesInFreshProcess(), "the case failed in its own process (output above)"); \
+            return;                                                                               \
+        }                                                                                         \
+    } while (false)
 
 class TestLogService : public QObject
 {
@@ -33,9 +64,9 @@ class TestLogService : public QObject
 private:
     QTemporaryDir _dir;
 
+    // This process's log, in _dir. Cases that start a log elsewhere run in processes of their own.
     QString startFresh()
     {
-        LogService::resetForTesting();
         LogService::initializeIn(_dir.path()).waitForFinished();
         return LogService::logFilePath();
     }
@@ -43,6 +74,7 @@ private:
 private slots:
     void startTruncatesAndWritesTheBanner()
     {
+        IN_FRESH_PROCESS();
         const QString path = QDir(_dir.path()).filePath(QStringLiteral("app_logs.txt"));
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly));
@@ -131,6 +163,7 @@ private slots:
     }
     void theLogIsReadableByItsOwnerOnly()
     {
+        IN_FRESH_PROCESS();
         QFETCH(bool, leftOver);
         QFETCH(bool, removedMidRun);
         QTemporaryDir dir;
@@ -140,7 +173,6 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             QVERIFY(old.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
         }
-        LogService::resetForTesting();
         LogService::initializeIn(dir.path()).waitForFinished();
         if (removedMidRun)
             QVERIFY(QFile::remove(path));
@@ -155,11 +187,12 @@ private slots:
     void entriesKeepTheirOrder()
     {
         const QString path = startFresh();
+        const qsizetype before = readAll(path).size();
         QFuture<void> last;
         for (int i = 0; i < 200; ++i)
             last = LogService::log(QString::number(i));
         last.waitForFinished();
-        QStringList numbers = withoutStamps(readAll(path)).split(u'\n').mid(2);
+        QStringList numbers = withoutStamps(readAll(path).mid(before)).split(u'\n');
         numbers.removeAll(QString());
         QCOMPARE(numbers.size(), 200);
         for (int i = 0; i < 200; ++i)
@@ -168,8 +201,8 @@ private slots:
 
     void aVanishedFolderLosesEntriesButNotTheProgram()
     {
+        IN_FRESH_PROCESS();
         QTemporaryDir doomed;
-        LogService::resetForTesting();
         LogService::initializeIn(doomed.path()).waitForFinished();
         QVERIFY(doomed.remove());
         LogService::logError(QStringLiteral("lost"), QStringLiteral("entry")).waitForFinished();
@@ -178,11 +211,11 @@ private slots:
 
     void anUncreatableFolderMeansNoFileLog()
     {
+        IN_FRESH_PROCESS();
         QTemporaryDir base;
         QFile blocker(base.filePath(QStringLiteral("file")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        LogService::resetForTesting();
         // A path below a plain file can never be created.
         LogService::initializeIn(base.filePath(QStringLiteral("file/Documents"))).waitForFinished();
         QVERIFY(LogService::isInitialized());

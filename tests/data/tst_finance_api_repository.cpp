@@ -174,7 +174,6 @@ private:
 private slots:
     void initTestCase()
     {
-        LogService::resetForTesting();
         LogService::initializeIn(_logDir.path()).waitForFinished();
     }
 

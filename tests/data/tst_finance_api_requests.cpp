@@ -101,7 +101,6 @@ private:
 private slots:
     void initTestCase()
     {
-        LogService::resetForTesting();
         LogService::initializeIn(_logDir.path()).waitForFinished();
     }
 

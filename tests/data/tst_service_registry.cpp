@@ -36,7 +36,6 @@ private:
 private slots:
     void initTestCase()
     {
-        LogService::resetForTesting();
         LogService::initializeIn(_dir.path()).waitForFinished();
         QVERIFY(_server.listen());
     }

@@ -38,7 +38,6 @@ private:
 private slots:
     void initTestCase()
     {
-        LogService::resetForTesting();
         LogService::initializeIn(_logDir.path());
         QVERIFY2(_server.start(QStringLiteral("e2e-token"), {QStringLiteral("--seed"), QStringLiteral("7")}),
                  qPrintable(_server.errorString()));

@@ -113,7 +113,6 @@ private slots:
 
 void TestKelvoAppController::initTestCase()
 {
-    LogService::resetForTesting();
     LogService::initializeIn(_logDir.path()).waitForFinished();
 }
 

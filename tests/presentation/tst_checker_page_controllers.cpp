@@ -60,7 +60,6 @@ class TestCheckerPageControllers : public QObject
 private slots:
     void initTestCase()
     {
-        LogService::resetForTesting();
         // The report's time line is local time; the expected texts are written in UTC.
         qputenv("TZ", "UTC");
         _translator.load(AppLocale(QStringLiteral("en")));

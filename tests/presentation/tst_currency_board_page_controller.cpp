@@ -76,10 +76,6 @@ class TestCurrencyBoardPageController : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        LogService::resetForTesting();
-    }
 
     void aFirstRunShowsAndStoresTheRegisteredRecords()
     {
@@ -295,6 +291,86 @@ private slots:
         f.repository.letterRandom.completeSuccess(LetterResponse());
         QTest::qWait(20);
         QVERIFY(f.notifier.messages.isEmpty());
+    }
+
+    // The first fetch, then the timer's: each is answered in turn by the table's outcomes
+    // (S success, F failure); after each, the flag must read as three failures in a row say.
+    void ratesTurnStaleAfterThreeFailedRefreshesInARow_data()
+    {
+        QTest::addColumn<QString>("outcomes");
+        QTest::addColumn<bool>("stale");
+        QTest::newRow("the first fetch and two refreshes fail") << "FFF" << true;
+        QTest::newRow("two failures are not enough") << "FF" << false;
+        QTest::newRow("three after a success") << "SFFF" << true;
+        QTest::newRow("a success clears") << "SFFFS" << false;
+        QTest::newRow("a success between restarts the count") << "FFSFF" << false;
+        QTest::newRow("failure, success, failure") << "FSF" << false;
+        QTest::newRow("more failures stay stale") << "FFFFF" << true;
+        QTest::newRow("stale again after clearing") << "FFFSFFF" << true;
+    }
+    void ratesTurnStaleAfterThreeFailedRefreshesInARow()
+    {
+        QFETCH(QString, outcomes);
+        QFETCH(bool, stale);
+        BoardFixture f;
+        // Each fetch is held until answered below, and the timer's next tick comes a period after
+        // that answer; the period leaves room to answer every fetch before the next one starts.
+        f.board->setRefreshInterval(100ms);
+        f.repository.currenciesBoard.hold();
+        f.repository.groupIdCurrencies.answerSuccess(groups({}));
+        f.repository.letterRandom.answerSuccess(LetterResponse());
+        QSignalSpy changed(f.board.get(), &CurrencyBoardPageController::ratesStaleChanged);
+        f.board->onReady();
+
+        int failuresInARow = 0;
+        int flips = 0;
+        QString lastUpdate;
+        for (int i = 0; i < outcomes.size(); ++i) {
+            const QDeadlineTimer deadline(5000);
+            while (f.repository.currenciesBoard.pendingCount() == 0 && !deadline.hasExpired())
+                QTest::qWait(1);
+            QCOMPARE(f.repository.currenciesBoard.pendingCount(), 1);
+            QCOMPARE(f.repository.currenciesBoard.callCount(), i + 1);
+            const bool before = f.board->ratesStale();
+            if (outcomes[i] == u'S') {
+                failuresInARow = 0;
+                f.repository.currenciesBoard.completeSuccess({row("USD", 75 + i, true)});
+                QTRY_COMPARE(f.board->displayCurrencies()->records().value(0).price(), 75.0 + i);
+                lastUpdate = f.board->lastUpdateTime();
+            } else {
+                ++failuresInARow;
+                f.repository.currenciesBoard.completeFailure(QStringLiteral("offline"));
+                QTRY_VERIFY(!f.board->isLoading());
+                // The rates already shown stay.
+                QCOMPARE(f.board->lastUpdateTime(), lastUpdate);
+            }
+            QCOMPARE(f.board->ratesStale(), failuresInARow >= 3);
+            flips += f.board->ratesStale() != before ? 1 : 0;
+            QCOMPARE(changed.count(), flips);
+        }
+        QCOMPARE(f.board->ratesStale(), stale);
+    }
+
+    // A refresh asked for by hand can be repeated within seconds: its failures say nothing about
+    // the rates' age, but its success clears the warning all the same.
+    void refreshesByHandClearButDoNotCount()
+    {
+        BoardFixture f;
+        start(f, market, groups({}));
+        f.repository.currenciesBoard.answerFailure(QStringLiteral("offline"));
+        for (int i = 0; i < 4; ++i) {
+            const QFuture<void> fetched = f.board->fetchCurrencies();
+            QTRY_VERIFY(fetched.isFinished());
+        }
+        QVERIFY(!f.board->ratesStale());
+
+        f.board->setRefreshInterval(5ms);
+        f.board->fetchCurrencies(); // restarts the timer at the short period
+        QTRY_VERIFY(f.board->ratesStale());
+        f.repository.currenciesBoard.answerSuccess(market);
+        f.board->setRefreshInterval(std::chrono::hours(1));
+        f.board->fetchCurrencies();
+        QTRY_VERIFY(!f.board->ratesStale());
     }
 
     void savingTheDialogsChoice_data()

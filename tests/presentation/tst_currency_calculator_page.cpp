@@ -103,10 +103,6 @@ class TestCurrencyCalculatorPage : public QObject
     };
 
 private slots:
-    void initTestCase()
-    {
-        LogService::resetForTesting();
-    }
 
     void theWorkedExampleTypedIntoTheFields_data()
     {

@@ -74,7 +74,6 @@ class TestCurrencyCalculatorPageController : public QObject
 private slots:
     void initTestCase()
     {
-        LogService::resetForTesting();
         _translator.load(AppLocale(QStringLiteral("en")));
     }
 

@@ -142,10 +142,6 @@ class TestCurrencyChartBottomSheet : public QObject
     };
 
 private slots:
-    void initTestCase()
-    {
-        LogService::resetForTesting();
-    }
 
     // Candles --------------------------------------------------------------------------------
 

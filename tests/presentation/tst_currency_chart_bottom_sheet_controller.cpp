@@ -61,7 +61,6 @@ class TestCurrencyChartBottomSheetController : public QObject
 private slots:
     void initTestCase()
     {
-        LogService::resetForTesting();
         // Local time three and a half hours off UTC, so an hour read in the wrong zone shows.
         qputenv("TZ", "IRST-3:30");
         tzset();

@@ -137,7 +137,6 @@ private:
 private slots:
     void initTestCase()
     {
-        LogService::resetForTesting();
         LogService::initializeIn(_logDir.path()).waitForFinished();
         QVERIFY2(_server.start(_token, {QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--now"),
                                         QStringLiteral("2025-06-01T12:00:00Z")}),

@@ -49,7 +49,6 @@ private:
     void startProgram()
     {
         _startup.reset();
-        LogService::resetForTesting();
         AppSettings settings;
         settings.apiBaseUrl = _server.baseUrl();
         settings.apiToken = _server.token();
@@ -86,12 +85,14 @@ private slots:
 
     void secondStartDoesNotAskAgain()
     {
+        // The file log belongs to the process, so the second start appends to the first one's.
+        const qsizetype before = logText().size();
         startProgram();
         QTest::qWait(500);
         const QString log = logText();
         QVERIFY(log.startsWith(u'['));
         QVERIFY(log.contains(QStringLiteral("=== App Started ===")));
-        QCOMPARE(log.count(QStringLiteral("/FinanceApi/pref-lang")), 0);
+        QCOMPARE(log.mid(before).count(QStringLiteral("/FinanceApi/pref-lang")), 0);
     }
 
     void viewErrorsAreLoggedWithTheirPlace()
