@@ -12,7 +12,10 @@ class QTranslator;
 // table stays exactly the product's list; AppTranslator installs this table beside the main one,
 // so QML reads the entries with qsTrId("key") like any other.
 #define KELVO_OWN_TEXT_KEYS(X) \
-    X(ratesNotCurrent)
+    X(ratesNotCurrent)             \
+    X(shareCopy)                   \
+    X(shareEmail)                  \
+    X(shareClose)
 
 class OwnLocalizations
 {

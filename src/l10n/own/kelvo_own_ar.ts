@@ -7,5 +7,17 @@
         <source>Rates not current</source>
         <translation>الأسعار غير محدثة</translation>
     </message>
+    <message id="shareCopy">
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message id="shareEmail">
+        <source>E-mail</source>
+        <translation>بريد إلكتروني</translation>
+    </message>
+    <message id="shareClose">
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,17 @@
         <source>Rates not current</source>
         <translation>Kurse nicht aktuell</translation>
     </message>
+    <message id="shareCopy">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="shareEmail">
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message id="shareClose">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 </TS>

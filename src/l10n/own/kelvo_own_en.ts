@@ -7,5 +7,17 @@
         <source>Rates not current</source>
         <translation>Rates not current</translation>
     </message>
+    <message id="shareCopy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="shareEmail">
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="shareClose">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,17 @@
         <source>Rates not current</source>
         <translation>نرخ‌ها به‌روز نیستند</translation>
     </message>
+    <message id="shareCopy">
+        <source>Copy</source>
+        <translation>کپی</translation>
+    </message>
+    <message id="shareEmail">
+        <source>E-mail</source>
+        <translation>ایمیل</translation>
+    </message>
+    <message id="shareClose">
+        <source>Close</source>
+        <translation>بستن</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,17 @@
         <source>Rates not current</source>
         <translation>نرخونه تازه نه دي</translation>
     </message>
+    <message id="shareCopy">
+        <source>Copy</source>
+        <translation>کاپي</translation>
+    </message>
+    <message id="shareEmail">
+        <source>E-mail</source>
+        <translation>برېښنالیک</translation>
+    </message>
+    <message id="shareClose">
+        <source>Close</source>
+        <translation>بندول</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,17 @@
         <source>Rates not current</source>
         <translation>Kurlar güncel değil</translation>
     </message>
+    <message id="shareCopy">
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message id="shareEmail">
+        <source>E-mail</source>
+        <translation>E-posta</translation>
+    </message>
+    <message id="shareClose">
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,17 @@
         <source>Rates not current</source>
         <translation>شرحیں تازہ نہیں ہیں</translation>
     </message>
+    <message id="shareCopy">
+        <source>Copy</source>
+        <translation>کاپی کریں</translation>
+    </message>
+    <message id="shareEmail">
+        <source>E-mail</source>
+        <translation>ای میل</translation>
+    </message>
+    <message id="shareClose">
+        <source>Close</source>
+        <translation>بند کریں</translation>
+    </message>
 </context>
 </TS>

@@ -26,6 +26,11 @@ class AppPalette
     Q_PROPERTY(QColor low MEMBER low)
     Q_PROPERTY(QColor moneyCircle MEMBER moneyCircle)
     Q_PROPERTY(QColor warning MEMBER warning)
+    Q_PROPERTY(QColor onAccent MEMBER onAccent)
+    Q_PROPERTY(QColor error MEMBER error)
+    Q_PROPERTY(QColor notificationCard MEMBER notificationCard)
+    Q_PROPERTY(QColor notificationText MEMBER notificationText)
+    Q_PROPERTY(QColor shadow MEMBER shadow)
 
 public:
     QColor accentViolet;
@@ -49,6 +54,16 @@ public:
     // Text that warns (rates that could not be refreshed): amber, dark enough on the light page
     // and light enough on the dark one to read as small text (contrast above 4.5:1 on both).
     QColor warning;
+    // Labels, spinners and knobs drawn on a filled accent (the green button, the switch's track).
+    QColor onAccent;
+    // The error mark of a notification.
+    QColor error;
+    // The notification card stays white with black text in both themes: it has to stand out from
+    // a dark page as much as from a light one.
+    QColor notificationCard;
+    QColor notificationText;
+    // Drop shadows, applied at a low opacity.
+    QColor shadow;
 
     [[nodiscard]] static AppPalette forBrightness(bool dark)
     {
@@ -69,6 +84,11 @@ public:
         palette.low = QColor::fromRgba(0xFFF44336);
         palette.moneyCircle = QColor::fromRgba(0xFFFFC107);
         palette.warning = QColor::fromRgba(dark ? 0xFFFBBF24 : 0xFFA34400);
+        palette.onAccent = QColor::fromRgba(0xFFFFFFFF);
+        palette.error = QColor::fromRgba(0xFFF44336);
+        palette.notificationCard = QColor::fromRgba(0xFFFFFFFF);
+        palette.notificationText = QColor::fromRgba(0xFF000000);
+        palette.shadow = QColor::fromRgba(0xFF000000);
         return palette;
     }
 

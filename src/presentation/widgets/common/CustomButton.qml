@@ -31,7 +31,7 @@ Button {
             visible: !root.showLoading
             text: root.text
             font: root.font
-            color: "white"
+            color: Theme.palette.onAccent
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -43,7 +43,7 @@ Button {
             width: label.implicitHeight
             height: width
             visible: root.showLoading
-            color: "white"
+            color: Theme.palette.onAccent
         }
     }
 

@@ -31,7 +31,7 @@ Item {
         y: root.topMargin
         width: AppDimens.space5xl
         height: root.trackHeight
-        radius: 30
+        radius: height / 2
         color: root.value ? root.activeColor : Theme.palette.switchTrackOff
 
         Rectangle {
@@ -42,7 +42,7 @@ Item {
             y: inset
             x: root.value ? inset : track.width - width - inset
             radius: Math.min(width, height) / 2
-            color: "white"
+            color: Theme.palette.onAccent
 
             Behavior on x {
                 NumberAnimation { duration: 250; easing.type: Easing.InOutQuad }

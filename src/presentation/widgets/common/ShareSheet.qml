@@ -48,9 +48,9 @@ Popup {
 
             Repeater {
                 model: [
-                    { name: "copy", tip: "Copy" },
-                    { name: "mail", tip: "E-mail" },
-                    { name: "close", tip: "Close" }
+                    { name: "copy", tip: qsTrId("shareCopy") },
+                    { name: "mail", tip: qsTrId("shareEmail") },
+                    { name: "close", tip: qsTrId("shareClose") }
                 ]
                 delegate: ToolButton {
                     id: action

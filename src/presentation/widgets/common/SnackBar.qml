@@ -73,7 +73,7 @@ Item {
                 width: card.width + index * 4
                 height: card.height + index * 4
                 radius: card.radius + index * 2
-                color: "black"
+                color: Theme.palette.shadow
                 opacity: card.opacity * 0.12 / 4
             }
         }
@@ -82,18 +82,18 @@ Item {
             id: card
             objectName: "snackBarCard"
             width: slot.width
-            height: content.implicitHeight + 32
+            height: content.implicitHeight + 2 * AppDimens.spaceL
             radius: AppDimens.spaceS
-            color: "white"
+            color: Theme.palette.notificationCard
             visible: opacity > 0
             opacity: 0
             y: -height
 
             Column {
                 id: content
-                x: 16
-                y: 16
-                width: card.width - 32
+                x: AppDimens.spaceL
+                y: AppDimens.spaceL
+                width: card.width - 2 * AppDimens.spaceL
                 spacing: AppDimens.spaceM
                 LayoutMirroring.enabled: true
                 LayoutMirroring.childrenInherit: true
@@ -101,7 +101,7 @@ Item {
                 ErrorOutlineIcon {
                     anchors.horizontalCenter: parent.horizontalCenter
                     size: AppDimens.iconM
-                    color: "#F44336"
+                    color: Theme.palette.error
                 }
                 Text {
                     objectName: "snackBarMessage"
@@ -111,7 +111,7 @@ Item {
                     textFormat: Text.PlainText
                     maximumLineCount: root.maxMessageLines
                     elide: Text.ElideRight
-                    color: "black"
+                    color: Theme.palette.notificationText
                     font.family: Theme.fontFamily
                     font.pixelSize: AppDimens.fontS
                     font.weight: Font.Medium
