@@ -178,6 +178,12 @@ class Desktop:
 
     def __exit__(self, kind, value, tb):
         if kind is not None and self.app_log:
+            if self.root is not None and self.app.poll() is None:
+                sys.stdout.write("--- accessibility tree at the failure ---\n")
+                try:
+                    self.dump()
+                except Exception as error:
+                    sys.stdout.write("(unreadable: %r)\n" % error)
             self.dump_log()
         self.close()
         return False
@@ -394,6 +400,21 @@ class Desktop:
         x, y = node.center()
         pyatspi.Registry.generateMouseEvent(x, y, "b1c")
         time.sleep(settle)
+
+    def scroll(self, node, clicks, settle=0.3):
+        """Turns the mouse wheel over node: positive clicks scroll down, negative up."""
+        import pyatspi
+        x, y = node.center()
+        button = "b5c" if clicks > 0 else "b4c"
+        for _ in range(abs(clicks)):
+            pyatspi.Registry.generateMouseEvent(x, y, button)
+            time.sleep(0.03)
+        time.sleep(settle)
+
+    def on_screen(self, node):
+        wx, wy, ww, wh = self.root.extents()
+        x, y, w, h = node.extents()
+        return w > 0 and h > 0 and wy <= y and y + h <= wy + wh and wx <= x and x + w <= wx + ww
 
     def press(self, node, settle=0.15):
         """A screen reader's "activate": the node's Press action."""

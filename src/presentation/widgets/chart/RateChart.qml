@@ -39,6 +39,28 @@ CandlestickChart {
         }
     }
 
+    // One entry per candle for screen readers, standing over its wick and named by its hour, so
+    // that the hours can be counted and walked one by one.
+    Repeater {
+        model: chart.groups
+
+        Item {
+            required property int index
+            required property var modelData
+            // Read again when the chart is laid out anew.
+            readonly property rect bar: chart.width > 0 && chart.plotHeight > 0 ? chart.barRect(index, 0)
+                                                                                : Qt.rect(0, 0, 0, 0)
+
+            objectName: "chartCandle"
+            x: bar.x
+            y: bar.y
+            width: Math.max(1, bar.width)
+            height: Math.max(1, bar.height)
+            Accessible.role: Accessible.ListItem
+            Accessible.name: modelData.label
+        }
+    }
+
     Rectangle {
         id: tip
         objectName: "chartTooltip"
