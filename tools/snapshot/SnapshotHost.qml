@@ -18,6 +18,9 @@ ApplicationWindow {
 
     visible: true
     color: Theme.current.scaffoldBackgroundColor
+    // Popups (sheets, dialogs) follow the window's direction, as in the program's own window.
+    LayoutMirroring.enabled: rightToLeft
+    LayoutMirroring.childrenInherit: true
     font.family: Theme.fontFamily
 
     Item {

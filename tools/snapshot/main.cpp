@@ -5,6 +5,7 @@
 #include "snapshot_options.h"
 #include "snapshot_views.h"
 
+#include "l10n/app_translator.h"
 #include "presentation/shell/ui_services.h"
 #include "presentation/theme/app_fonts.h"
 
@@ -66,6 +67,10 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     // Qt 6.4 does not yet look for modules under the resource prefix the build places them in.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // The view's texts in its language, as the program shows them.
+    AppTranslator translator;
+    translator.setEngine(&engine);
+    translator.load(AppLocale(options->language));
     bool qmlFailed = false;
     QObject::connect(&engine, &QQmlApplicationEngine::warnings, &app,
                      [&qmlFailed](const QList<QQmlError> &warnings) {

@@ -18,6 +18,8 @@ const QList<SnapshotView> &snapshotViews()
     static const QList<SnapshotView> views{
         {QStringLiteral("gallery"), QStringLiteral("every common control and icon glyph"),
          moduleFile(QStringLiteral("Kelvo.Controls"), QStringLiteral("ControlGallery"))},
+        {QStringLiteral("date-picker"), QStringLiteral("the date wheels' sheet, open on 1 March 2024"),
+         QUrl(QStringLiteral("qrc:/qt/qml/DatePickerSnapshot.qml"))},
     };
     return views;
 }
