@@ -8,6 +8,7 @@
 #include "utils/log_service.h"
 
 #include <QAbstractItemModelTester>
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTest>
 
