@@ -9,7 +9,9 @@
 #include "presentation/controllers/iban_checker_page_controller.h"
 #include "presentation/controllers/kelvo_app_controller.h"
 #include "presentation/controllers/splash_page_controller.h"
+#include "presentation/controllers/swift_checker_page_controller.h"
 #include "presentation/controllers/tools_page_controller.h"
+#include "presentation/controllers/vat_checker_page_controller.h"
 #include "presentation/navigation/navigator.h"
 #include "presentation/navigation/route_scope.h"
 
@@ -58,6 +60,18 @@ QList<Route> AppPages::pages()
          [](RouteScope &scope, RouteContext &context) {
              QVariantMap properties = framePage(context);
              properties.insert(QStringLiteral("controller"), QVariant::fromValue(scope.find<BinCheckerPageController>()));
+             return properties;
+         }},
+        {QStringLiteral("/swift_checker_page"), page("tools/SwiftCheckerPage.qml"), PageBindings::swiftCheckerPage,
+         [](RouteScope &scope, RouteContext &context) {
+             QVariantMap properties = framePage(context);
+             properties.insert(QStringLiteral("controller"), QVariant::fromValue(scope.find<SwiftCheckerPageController>()));
+             return properties;
+         }},
+        {QStringLiteral("/vat_checker_page"), page("tools/VatCheckerPage.qml"), PageBindings::vatCheckerPage,
+         [](RouteScope &scope, RouteContext &context) {
+             QVariantMap properties = framePage(context);
+             properties.insert(QStringLiteral("controller"), QVariant::fromValue(scope.find<VatCheckerPageController>()));
              return properties;
          }},
         {QStringLiteral("/about_us_page"), page("legal/AboutUsPage.qml"), {},

@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 using Query = QList<std::pair<QString, QString>>;
 Q_DECLARE_METATYPE(JsonValue)
 Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<qint64>)
+Q_DECLARE_METATYPE(std::optional<double>)
 Q_DECLARE_METATYPE(Query)
 
 namespace {
@@ -476,21 +476,30 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(JsonDecodeError, (void)BinResponse::fromJson(parseObject(R"({"bin":456})")));
     }
 
+    // The rate as the service sent it: a whole rate reads without a fraction, a fractional one
+    // with it, never with trailing zeros.
     void vatRate_data()
     {
         QTest::addColumn<JsonValue>("rate");
-        QTest::addColumn<std::optional<qint64>>("expected");
-        QTest::newRow("whole") << JsonValue(21) << std::optional<qint64>(21);
-        QTest::newRow("fraction cut off") << JsonValue(5.5) << std::optional<qint64>(5);
-        QTest::newRow("negative toward zero") << JsonValue(-5.5) << std::optional<qint64>(-5);
-        QTest::newRow("absent") << JsonValue() << std::optional<qint64>();
+        QTest::addColumn<std::optional<double>>("expected");
+        QTest::addColumn<std::optional<QString>>("text");
+        QTest::newRow("whole") << JsonValue(21) << std::optional<double>(21) << std::optional<QString>(u"21"_s);
+        QTest::newRow("whole, sent as a real") << JsonValue(21.0) << std::optional<double>(21) << std::optional<QString>(u"21"_s);
+        QTest::newRow("a half") << JsonValue(5.5) << std::optional<double>(5.5) << std::optional<QString>(u"5.5"_s);
+        QTest::newRow("two digits and a half") << JsonValue(25.5) << std::optional<double>(25.5) << std::optional<QString>(u"25.5"_s);
+        QTest::newRow("parked rate") << parseObject(R"({"rate":13.50})").value(u"rate") << std::optional<double>(13.5)
+                                     << std::optional<QString>(u"13.5"_s);
+        QTest::newRow("absent") << JsonValue() << std::optional<double>() << std::optional<QString>();
     }
 
     void vatRate()
     {
         QFETCH(JsonValue, rate);
-        QFETCH(std::optional<qint64>, expected);
-        QCOMPARE(VatResponse::fromJson(JsonObject{{u"rate"_s, rate}}).rate(), expected);
+        QFETCH(std::optional<double>, expected);
+        QFETCH(std::optional<QString>, text);
+        const VatResponse record = VatResponse::fromJson(JsonObject{{u"rate"_s, rate}});
+        QCOMPARE(record.rate(), expected);
+        QCOMPARE(record.rateText(), text);
     }
 
     void vatRateAsTextFails()

@@ -8,7 +8,9 @@
 #include "presentation/controllers/home_page_controller.h"
 #include "presentation/controllers/iban_checker_page_controller.h"
 #include "presentation/controllers/splash_page_controller.h"
+#include "presentation/controllers/swift_checker_page_controller.h"
 #include "presentation/controllers/tools_page_controller.h"
+#include "presentation/controllers/vat_checker_page_controller.h"
 #include "presentation/navigation/route_scope.h"
 
 namespace PageBindings {
@@ -54,6 +56,20 @@ void binCheckerPage(RouteScope &scope, RouteContext &context)
 {
     scope.lazyPut<BinCheckerPageController>([&context] {
         return new BinCheckerPageController({context.useCases.fetchBin, context.notifier});
+    });
+}
+
+void swiftCheckerPage(RouteScope &scope, RouteContext &context)
+{
+    scope.lazyPut<SwiftCheckerPageController>([&context] {
+        return new SwiftCheckerPageController({context.useCases.fetchSwift, context.notifier});
+    });
+}
+
+void vatCheckerPage(RouteScope &scope, RouteContext &context)
+{
+    scope.lazyPut<VatCheckerPageController>([&context] {
+        return new VatCheckerPageController({context.useCases.fetchVat, context.notifier});
     });
 }
 

@@ -16,5 +16,9 @@ void homePage(RouteScope &scope, RouteContext &context);
 void ibanCheckerPage(RouteScope &scope, RouteContext &context);
 // BinCheckerPageController, fresh for every visit.
 void binCheckerPage(RouteScope &scope, RouteContext &context);
+// SwiftCheckerPageController, fresh for every visit.
+void swiftCheckerPage(RouteScope &scope, RouteContext &context);
+// VatCheckerPageController, fresh for every visit.
+void vatCheckerPage(RouteScope &scope, RouteContext &context);
 
 } // namespace PageBindings

@@ -38,6 +38,9 @@ protected:
     // `notifier` outlives the controller (start-up's, which lives for the whole run).
     explicit CheckerPageController(Notifier &notifier, QObject *parent = nullptr);
 
+    // Where an input error is shown (the checks that have no form field to show it under).
+    [[nodiscard]] Notifier &notifier() const { return _notifier; }
+
     // Validates through the page's form when one is attached, otherwise by `ownRule` alone (a
     // controller driven without its page).
     template<typename Rule>

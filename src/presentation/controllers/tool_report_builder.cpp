@@ -2,6 +2,8 @@
 
 #include "data/model/tools/bin_response.h"
 #include "data/model/tools/iban_response.h"
+#include "data/model/tools/swift_response.h"
+#include "data/model/tools/vat_response.h"
 
 #include <QDateTime>
 
@@ -77,5 +79,30 @@ QString buildBinReportShareText(const BinResponse &record)
         .field(QStringLiteral("🌍"), QStringLiteral("ISO Code2"), record.isoCode2())
         .field(QStringLiteral("🌍"), QStringLiteral("ISO Code3"), record.isoCode3())
         .field(QStringLiteral("🇺🇳"), QStringLiteral("Country"), record.country())
+        .text();
+}
+
+QString buildSwiftReportShareText(const SwiftResponse &record, ToolReportBuilder::TimePoint now)
+{
+    return ToolReportBuilder(QStringLiteral("🏦 SWIFT Report"))
+        .field(QStringLiteral("🌍"), QStringLiteral("Country"), record.country())
+        .field(QStringLiteral("🏳\uFE0F"), QStringLiteral("Country Code"), record.countryCode())
+        .field(QStringLiteral("🔑"), QStringLiteral("Swift Code"), record.swiftCode())
+        .field(QStringLiteral("🏦"), QStringLiteral("Bank Name"), record.bankName())
+        .field(QStringLiteral("🏙\uFE0F"), QStringLiteral("City"), record.city())
+        .field(QStringLiteral("🏢"), QStringLiteral("Branch"), record.branch())
+        .timestamp(now)
+        .text();
+}
+
+QString buildVatReportShareText(const VatResponse &record, ToolReportBuilder::TimePoint now)
+{
+    return ToolReportBuilder(QStringLiteral("💰 VAT Report"))
+        .field(QStringLiteral("🌍"), QStringLiteral("Country"), record.country())
+        .field(QStringLiteral("📌"), QStringLiteral("Type"), record.type())
+        .field(QStringLiteral("💵"), QStringLiteral("Rate"), record.rateText())
+        .field(QStringLiteral("📅"), QStringLiteral("Date"), record.date())
+        .field(QStringLiteral("📂"), QStringLiteral("Category"), record.category())
+        .timestamp(now)
         .text();
 }

@@ -7,6 +7,8 @@
 
 class BinResponse;
 class IbanResponse;
+class SwiftResponse;
+class VatResponse;
 
 // The plain-text reports the banking checkers share. They are pasted into messages and records,
 // so every character is fixed: the emoji (some with the variation selector U+FE0F), the rule of
@@ -36,3 +38,5 @@ private:
 
 [[nodiscard]] QString buildIbanReportShareText(const IbanResponse &record, ToolReportBuilder::TimePoint now);
 [[nodiscard]] QString buildBinReportShareText(const BinResponse &record);
+[[nodiscard]] QString buildSwiftReportShareText(const SwiftResponse &record, ToolReportBuilder::TimePoint now);
+[[nodiscard]] QString buildVatReportShareText(const VatResponse &record, ToolReportBuilder::TimePoint now);

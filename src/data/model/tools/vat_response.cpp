@@ -2,6 +2,7 @@
 
 #include "core/json/json_read.h"
 #include "data/model/json_write.h"
+#include "utils/converter/to_string_converter.h"
 
 VatResponse VatResponse::fromJson(const JsonObject &json)
 {
@@ -9,7 +10,7 @@ VatResponse VatResponse::fromJson(const JsonObject &json)
     return VatResponse(Fields{
         .country = optionalString(json, u"country"),
         .type = optionalString(json, u"type"),
-        .rate = optionalInteger(json, u"rate"),
+        .rate = optionalReal(json, u"rate"),
         .date = optionalString(json, u"date"),
         .category = optionalString(json, u"category"),
     });
@@ -25,4 +26,11 @@ JsonValue VatResponse::toJson() const
         {QStringLiteral("date"), orNull(_fields.date)},
         {QStringLiteral("category"), orNull(_fields.category)},
     };
+}
+
+std::optional<QString> VatResponse::rateText() const
+{
+    if (!_fields.rate)
+        return std::nullopt;
+    return ToStringConverter::fromJson(JsonValue(*_fields.rate));
 }

@@ -15,6 +15,10 @@ AppScaffold {
     // Placeholder cards while loading: one for a single result, ten for a list.
     property int placeholderCount: 1
     property real placeholderHeight: AppDimens.ibanPlaceholderHeight
+    // When set, a title too long for the app bar shrinks, down to this size at the least.
+    property real titleMinimumPixelSize: 0
+    // The Check button spans the page instead of half the window (the SWIFT checker's).
+    property bool fullWidthCheck: false
     // What the result area shows when not loading.
     property Component results: null
     default property alias inputArea: input.data
@@ -24,6 +28,11 @@ AppScaffold {
 
     title: Component {
         Text {
+            // Beside the back button, with room to spare at the far side.
+            width: root.titleMinimumPixelSize > 0
+                   ? Math.min(implicitWidth, root.width - 4 * AppDimens.controlHeight) : implicitWidth
+            fontSizeMode: root.titleMinimumPixelSize > 0 ? Text.HorizontalFit : Text.FixedSize
+            minimumPixelSize: Math.max(1, root.titleMinimumPixelSize)
             text: root.pageTitle
             font.bold: true
             font.family: Theme.fontFamily
@@ -49,9 +58,9 @@ AppScaffold {
             objectName: "checkButton"
             text: qsTrId("check")
             showLoading: root.isLoading
-            width: root.width / 2
-            Layout.fillWidth: false
-            Layout.preferredWidth: root.width / 2
+            width: root.fullWidthCheck ? implicitWidth : root.width / 2
+            Layout.fillWidth: root.fullWidthCheck
+            Layout.preferredWidth: root.fullWidthCheck ? -1 : root.width / 2
             Layout.alignment: Qt.AlignHCenter
             Accessible.name: text
             onClicked: {

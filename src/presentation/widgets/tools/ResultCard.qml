@@ -10,6 +10,8 @@ Rectangle {
 
     property var rows: []
     default property alias header: headerSlot.data
+    // What follows the rows, above the share button (the VAT card's category block).
+    property alias footer: footerSlot.data
 
     signal shareRequested()
 
@@ -49,6 +51,11 @@ Rectangle {
                 label: modelData.label
                 value: modelData.value
             }
+        }
+
+        Column {
+            id: footerSlot
+            width: parent.width
         }
 
         ShareButton {

@@ -1,0 +1,149 @@
+import QtQuick
+import QtQuick.Controls
+import Kelvo
+import Kelvo.Theme
+import Kelvo.Controls
+
+// The VAT look-up: the member state (required), the rate category, the two dates picked on
+// wheels, Check, and one card per rate of the answer with its category on two lines. Enter in
+// any field checks.
+CheckerPage {
+    id: page
+
+    required property VatCheckerPageController controller
+
+    objectName: "vatCheckerPage"
+    pageTitle: qsTrId("vatPlain")
+    titleMinimumPixelSize: 12
+    isLoading: page.controller.isLoading
+    placeholderCount: 10
+    placeholderHeight: AppDimens.binPlaceholderHeight
+    onCheckRequested: page.controller.check()
+
+    ToolDropDown {
+        objectName: "countryDropDown"
+        width: parent.width
+        label: qsTrId("selectCountry")
+        hint: qsTrId("chooseCountry") + "*"
+        entries: page.controller.countryEntries.map(entry => ({ text: entry.text, value: entry.code }))
+        value: page.controller.selectedCountry
+        onChosen: code => page.controller.onCountryChange(code)
+        onAccepted: page.checkRequested()
+    }
+
+    ToolDropDown {
+        objectName: "vatTypeDropDown"
+        width: parent.width
+        label: qsTrId("selectTaxType")
+        hint: qsTrId("chooseTaxType")
+        entries: page.controller.vatTypeEntries
+        value: page.controller.selectedVatType
+        onChosen: type => page.controller.onVatTypeChange(type)
+        onAccepted: page.checkRequested()
+    }
+
+    Row {
+        id: dates
+        width: parent.width
+        spacing: AppDimens.spaceL
+
+        DatePickerWidget {
+            id: minDate
+            objectName: "minDateField"
+            width: (dates.width - dates.spacing) / 2
+            label: qsTrId("minDate")
+            onPickRequested: page.pick(minDate)
+            onDateChanged: date => page.controller.onMinDateChanged(date)
+            onAccepted: page.checkRequested()
+        }
+
+        DatePickerWidget {
+            id: maxDate
+            objectName: "maxDateField"
+            width: (dates.width - dates.spacing) / 2
+            label: qsTrId("maxDate")
+            onPickRequested: page.pick(maxDate)
+            onDateChanged: date => page.controller.onMaxDateChanged(date)
+            onAccepted: page.checkRequested()
+        }
+    }
+
+    // One sheet serves both date fields: it writes into the field that opened it.
+    DatePickerSheet {
+        id: picker
+        objectName: "datePicker"
+        property DatePickerWidget target: null
+        onConfirmed: date => {
+            if (target)
+                target.setDate(date);
+        }
+    }
+
+    function pick(field: DatePickerWidget) {
+        picker.target = field;
+        picker.openFor(field.text);
+    }
+
+    results: Component {
+        ListView {
+            objectName: "vatList"
+            clip: true
+            spacing: AppDimens.spaceM
+            boundsBehavior: Flickable.StopAtBounds
+            model: page.controller.vatList
+            ScrollBar.vertical: ScrollBar {}
+            Accessible.role: Accessible.List
+            delegate: ResultCard {
+                id: card
+                required property var modelData
+                required property int index
+                objectName: "vatCard" + index
+                width: ListView.view.width
+                height: implicitHeight
+                rows: modelData.rows
+                onShareRequested: Utils.shareContent(page.controller.reportText(index))
+
+                footer: Column {
+                    objectName: "categoryBlock"
+                    width: parent ? parent.width : 0
+                    topPadding: AppDimens.spaceXs
+                    bottomPadding: AppDimens.spaceXs
+                    spacing: AppDimens.space3xs
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: "Category: " + card.modelData.category
+
+                    Text {
+                        objectName: "categoryLabel"
+                        width: parent.width
+                        text: "Category:"
+                        textFormat: Text.PlainText
+                        font.bold: true
+                        font.family: Theme.latinFamily
+                        font.pixelSize: AppDimens.fontS
+                        color: Theme.textColor
+                    }
+
+                    TextEdit {
+                        objectName: "categoryValue"
+                        width: parent.width
+                        text: card.modelData.category
+                        textFormat: TextEdit.PlainText
+                        readOnly: true
+                        selectByMouse: true
+                        selectByKeyboard: true
+                        activeFocusOnPress: true
+                        wrapMode: TextEdit.Wrap
+                        horizontalAlignment: TextEdit.AlignLeft
+                        font.family: Theme.latinFamily
+                        font.pixelSize: AppDimens.fontS
+                        color: Theme.textColor
+                        selectionColor: Theme.palette.accentViolet
+                        selectedTextColor: "white"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: "Category: " + text
+                    }
+                }
+            }
+        }
+    }
+}
