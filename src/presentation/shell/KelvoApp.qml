@@ -45,27 +45,63 @@ ApplicationWindow {
         replaceEnter: null
         replaceExit: null
 
+        // Where the keys were when each page was pushed, with whether its ring showed: going
+        // back hands them there again instead of to nothing.
+        property var focusBefore: []
+
+        function takeKeys() {
+            if (stack.currentItem)
+                stack.currentItem.forceActiveFocus(Qt.OtherFocusReason);
+        }
+
         Connections {
             target: window.navigator
-            function onPushRequested(page: url, properties: var) { stack.push(page, properties); }
-            function onPopRequested() { stack.pop(); }
+            function onPushRequested(page: url, properties: var) {
+                const item = window.activeFocusItem;
+                // A plain item (a board tile) draws its ring whenever it has the focus.
+                const ring = !!(item && (item.visualFocus !== undefined ? item.visualFocus : item.activeFocus));
+                stack.focusBefore.push({ item: item, ring: ring });
+                stack.push(page, properties);
+                stack.takeKeys();
+                // Again once the key or click that opened the page is done with.
+                Qt.callLater(stack.takeKeys);
+            }
+            function onPopRequested() {
+                stack.pop();
+                const before = stack.focusBefore.pop();
+                if (before && before.item && before.item.visible) {
+                    // It may hold the focus again already, without its ring: given anew.
+                    if (before.item.activeFocus)
+                        before.item.focus = false;
+                    before.item.forceActiveFocus(before.ring ? Qt.TabFocusReason : Qt.OtherFocusReason);
+                } else {
+                    stack.takeKeys();
+                }
+            }
             function onReplaceAllRequested(page: url, properties: var) {
+                stack.focusBefore = [];
                 stack.clear();
                 stack.push(page, properties);
+                stack.takeKeys();
             }
         }
     }
 
     // Back from a pushed page; the home page is never left for the splash.
+    // A platform's standard key may be one of the spelled-out ones (Back is Alt+Left on Linux),
+    // and a sequence held twice only fires as ambiguous: both signals act.
     Shortcut {
         sequences: [StandardKey.Back, "Esc", "Alt+Left"]
         enabled: window.navigator.depth > 1
         onActivated: window.navigator.back()
+        onActivatedAmbiguously: window.navigator.back()
     }
+    // Ctrl+Q spelled out as well: Windows has no standard key for quitting.
     Shortcut {
-        sequence: StandardKey.Quit
+        sequences: [StandardKey.Quit, "Ctrl+Q"]
         context: Qt.ApplicationShortcut
         onActivated: Qt.quit()
+        onActivatedAmbiguously: Qt.quit()
     }
     MouseArea {
         anchors.fill: parent

@@ -23,6 +23,11 @@ LegalPage {
         width: parent ? parent.width : implicitWidth
         height: AppDimens.controlHeight * 1.4
         Accessible.name: title + ", " + detail
+        Accessible.onPressAction: entry.clicked()
+        // An item delegate takes no focus of its own; these entries are the page's links.
+        focusPolicy: Qt.StrongFocus
+        Keys.onReturnPressed: entry.clicked()
+        Keys.onEnterPressed: entry.clicked()
         ToolTip.visible: hovered && enabled
         ToolTip.text: detail
         ToolTip.delay: 600

@@ -19,6 +19,8 @@ T.Popup {
     // How far a drag has pulled the sheet below its place.
     property real dragOffset: 0
     property Item _focusBefore: null
+    // Whether its focus ring showed: the keyboard opened the sheet.
+    property bool _ringBefore: false
 
     // A drag further than this, or a downward fling, closes the sheet; a shorter one springs back.
     readonly property real _closeDistance: height / 4
@@ -39,13 +41,29 @@ T.Popup {
         settle.stop();
         dragOffset = 0;
         _focusBefore = anchorForWindow.Window.activeFocusItem;
+        // A plain item (a board tile) draws its ring whenever it has the focus.
+        _ringBefore = !!(_focusBefore && (_focusBefore.visualFocus !== undefined ? _focusBefore.visualFocus
+                                                                                : _focusBefore.activeFocus));
+    }
+    // Opened from the keyboard, the ring moves into the sheet with the keys.
+    onOpened: {
+        const inside = anchorForWindow.Window.activeFocusItem;
+        if (_ringBefore && inside && inside !== _focusBefore) {
+            inside.focus = false;
+            inside.forceActiveFocus(Qt.TabFocusReason);
+        }
     }
     onClosed: {
         dragOffset = 0;
         const before = _focusBefore;
         _focusBefore = null;
-        if (before && before.visible)
-            before.forceActiveFocus(Qt.PopupFocusReason);
+        // A ring that showed before the sheet opened shows again: the keys are back there.
+        if (before && before.visible) {
+            // It may hold the focus again already, without its ring: given anew.
+            if (before.activeFocus)
+                before.focus = false;
+            before.forceActiveFocus(_ringBefore ? Qt.TabFocusReason : Qt.PopupFocusReason);
+        }
     }
 
     enter: Transition {

@@ -56,12 +56,32 @@ T.Popup {
     }
 
     // The window's focus item is read before the dialog takes focus, so it can be handed back.
-    onAboutToShow: _focusBefore = frame.Window.activeFocusItem
+    // Whether its focus ring showed: the keyboard opened the dialog.
+    property bool _ringBefore: false
+    onAboutToShow: {
+        _focusBefore = frame.Window.activeFocusItem;
+        // A plain item (a board tile) draws its ring whenever it has the focus.
+        _ringBefore = !!(_focusBefore && (_focusBefore.visualFocus !== undefined ? _focusBefore.visualFocus
+                                                                                : _focusBefore.activeFocus));
+    }
+    // Opened from the keyboard, the ring moves into the dialog with the keys.
+    onOpened: {
+        const inside = frame.Window.activeFocusItem;
+        if (_ringBefore && inside && inside !== _focusBefore) {
+            inside.focus = false;
+            inside.forceActiveFocus(Qt.TabFocusReason);
+        }
+    }
     onClosed: {
         const before = _focusBefore;
         _focusBefore = null;
-        if (before && before.visible)
-            before.forceActiveFocus(Qt.PopupFocusReason);
+        // A ring that showed before the dialog opened shows again: the keys are back there.
+        if (before && before.visible) {
+            // It may hold the focus again already, without its ring: given anew.
+            if (before.activeFocus)
+                before.focus = false;
+            before.forceActiveFocus(_ringBefore ? Qt.TabFocusReason : Qt.PopupFocusReason);
+        }
     }
 
     Connections {

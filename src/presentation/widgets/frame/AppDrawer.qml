@@ -22,12 +22,44 @@ Drawer {
         { label: "TR", code: "tr" }
     ]
 
+    // The keys go into the drawer while it is open, and back to where they were when it closes
+    // (the window's content would hold them otherwise, with no ring anywhere).
+    focus: true
+    property Item _focusBefore: null
+    property bool _ringBefore: false
+    onAboutToShow: {
+        _focusBefore = background.Window.activeFocusItem;
+        // A plain item (a board tile) draws its ring whenever it has the focus.
+        _ringBefore = !!(_focusBefore && (_focusBefore.visualFocus !== undefined ? _focusBefore.visualFocus
+                                                                                : _focusBefore.activeFocus));
+    }
+    onOpened: {
+        if (_ringBefore)
+            entries.firstEntry().forceActiveFocus(Qt.TabFocusReason);
+    }
+    onClosed: {
+        const before = _focusBefore;
+        _focusBefore = null;
+        if (before && before.visible) {
+            // It may hold the focus again already, without its ring: given anew.
+            if (before.activeFocus)
+                before.focus = false;
+            before.forceActiveFocus(_ringBefore ? Qt.TabFocusReason : Qt.PopupFocusReason);
+        }
+    }
+
     width: Math.min(340, parent ? parent.width * 0.8 : 340)
     edge: Qt.application.layoutDirection === Qt.RightToLeft ? Qt.RightEdge : Qt.LeftEdge
     background: Rectangle { color: Theme.current.drawerBackgroundColor }
 
     function openLegal(route: string) {
+        // The page goes back to the menu button, not to the entry of a drawer that is gone.
+        const before = _focusBefore;
+        const ring = _ringBefore;
+        _focusBefore = null;
         root.close();
+        if (before && before.visible)
+            before.forceActiveFocus(ring ? Qt.TabFocusReason : Qt.PopupFocusReason);
         root.navigator.push(route);
     }
 
@@ -37,6 +69,10 @@ Drawer {
         height: AppDimens.controlHeight
         Accessible.name: text
         Accessible.onPressAction: entry.clicked()
+        // An item delegate takes no focus of its own; the drawer's entries are its buttons.
+        focusPolicy: Qt.StrongFocus
+        Keys.onReturnPressed: entry.clicked()
+        Keys.onEnterPressed: entry.clicked()
         contentItem: Row {
             spacing: AppDimens.spaceM
             Text {
@@ -77,6 +113,10 @@ Drawer {
             Column {
                 id: entries
                 width: list.width
+
+                function firstEntry() {
+                    return languageHeader.visible ? languageHeader : aboutUs;
+                }
                 topPadding: AppDimens.spaceL
 
                 // Language
@@ -89,6 +129,9 @@ Drawer {
                     height: AppDimens.controlHeight
                     Accessible.name: qsTrId("language")
                     Accessible.onPressAction: languageHeader.clicked()
+                    focusPolicy: Qt.StrongFocus
+                    Keys.onReturnPressed: languageHeader.clicked()
+                    Keys.onEnterPressed: languageHeader.clicked()
                     onClicked: expanded = !expanded
                     contentItem: Row {
                         spacing: AppDimens.spaceM
@@ -110,6 +153,8 @@ Drawer {
                     }
                     background: Rectangle {
                         color: languageHeader.hovered || languageHeader.visualFocus ? (Theme.dark ? "#1AFFFFFF" : "#0D000000") : "transparent"
+                        border.width: languageHeader.visualFocus ? 2 : 0
+                        border.color: Theme.palette.accentViolet
                     }
                 }
                 Flow {
@@ -136,6 +181,8 @@ Drawer {
                             Accessible.checkable: true
                             Accessible.checked: selected
                             Accessible.onPressAction: languageButton.clicked()
+                            Keys.onReturnPressed: languageButton.clicked()
+                            Keys.onEnterPressed: languageButton.clicked()
                             contentItem: Text {
                                 text: languageButton.text
                                 font: languageButton.font
@@ -178,6 +225,7 @@ Drawer {
                 }
 
                 DrawerEntry {
+                    id: aboutUs
                     objectName: "aboutUsEntry"
                     width: entries.width
                     glyphText: "\u24D8"
@@ -211,6 +259,9 @@ Drawer {
                     Accessible.checkable: true
                     Accessible.checked: dark
                     Accessible.onPressAction: themeEntry.clicked()
+                    focusPolicy: Qt.StrongFocus
+                    Keys.onReturnPressed: themeEntry.clicked()
+                    Keys.onEnterPressed: themeEntry.clicked()
                     onClicked: root.appController.toggleTheme()
                     contentItem: Item {
                         Row {
@@ -255,6 +306,8 @@ Drawer {
                     }
                     background: Rectangle {
                         color: themeEntry.hovered || themeEntry.visualFocus ? (Theme.dark ? "#1AFFFFFF" : "#0D000000") : "transparent"
+                        border.width: themeEntry.visualFocus ? 2 : 0
+                        border.color: Theme.palette.accentViolet
                     }
                 }
             }

@@ -45,6 +45,8 @@ Rectangle {
             focusPolicy: Qt.StrongFocus
             Accessible.name: root.showBackButton ? "Back" : qsTrId("language") + ", " + qsTrId("showCurrenciesBy")
             Accessible.onPressAction: button.clicked()
+            Keys.onReturnPressed: button.clicked()
+            Keys.onEnterPressed: button.clicked()
             ToolTip.visible: hovered
             ToolTip.text: root.showBackButton ? "Back" : "Menu"
             ToolTip.delay: 600

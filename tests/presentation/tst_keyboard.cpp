@@ -1,0 +1,423 @@
+// The program from the keyboard alone, through the real root view: every page walked with Tab and
+// Shift+Tab with the focus ring on each stop, Enter and Space pressing what has the focus, Esc
+// closing the topmost drawer, dialog or sheet before it goes back, the focus kept after each of
+// them closes, and the shortcuts where they apply.
+
+#include "board_fixture.h"
+#include "fake_chain.h"
+#include "page_harness.h"
+#include "presentation/controllers/kelvo_app_controller.h"
+#include "presentation/navigation/navigator.h"
+#include "presentation/navigation/route_scope.h"
+#include "presentation/shell/ui_services.h"
+#include "presentation/theme/app_fonts.h"
+#include "routes/app_pages.h"
+#include "support/recording_notifier.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Shell
+{
+    Shell(const QString &settingsPath, const QString &language = QStringLiteral("en"))
+        : preferences(settingsPath, QSettings::IniFormat)
+    {
+        preferences.setValue(KelvoAppController::firstUseKey, true);
+        preferences.setValue(KelvoAppController::appLocaleKey, language);
+        chain.repository.currenciesBoard.answerSuccess(
+            {BoardData::row(QStringLiteral("USD"), 1.0, true, 1), BoardData::row(QStringLiteral("EUR"), 0.9, false, 2)});
+        chain.repository.groupIdCurrencies.answerSuccess({});
+        chain.repository.currencies.answerSuccess({});
+        chain.repository.letterRandom.answerSuccess(LetterResponse());
+        app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier, &ui.theme());
+        app->onInit();
+        navigator = std::make_unique<Navigator>(AppPages::pages());
+        context.reset(new RouteContext{chain.useCases, *app, preferences, notifier, *navigator,
+                                       QStringLiteral("desk@example.com"), QStringLiteral("https://example.com"),
+                                       QStringLiteral("example.com"), 10ms});
+        navigator->setContext(context.get());
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.setInitialProperties({{QStringLiteral("appController"), QVariant::fromValue(app.get())},
+                                     {QStringLiteral("navigator"), QVariant::fromValue(navigator.get())}});
+        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Kelvo/shell/KelvoApp.qml")));
+        window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        if (window) {
+            window->show();
+            window->requestActivate();
+            QTest::qWaitForWindowExposed(window);
+        }
+    }
+    ~Shell()
+    {
+        engine.clearComponentCache();
+        const auto roots = engine.rootObjects();
+        for (QObject *root : roots)
+            delete root;
+        navigator.reset();
+    }
+
+    bool home()
+    {
+        navigator->push(QStringLiteral("/"));
+        return QTest::qWaitFor([this] { return find(QStringLiteral("homePage")) != nullptr; }, 5000)
+            && QTest::qWaitFor([this] { return find(QStringLiteral("boardTile")) != nullptr; }, 5000);
+    }
+    QQuickItem *top() const
+    {
+        return window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
+    }
+    QQuickItem *find(const QString &name) const
+    {
+        if (!window)
+            return nullptr;
+        for (QQuickItem *item : PageHarness::findAll(top(), name)) {
+            if (item->isVisible())
+                return item;
+        }
+        return nullptr;
+    }
+    QObject *popup(const QString &name) const
+    {
+        for (QObject *object : window->findChildren<QObject *>()) {
+            if (object->objectName() == name && object->inherits("QQuickPopup"))
+                return object;
+        }
+        return nullptr;
+    }
+    QQuickItem *focused() const { return window->activeFocusItem(); }
+    QString focusedName() const { return focused() ? focused()->objectName() : QStringLiteral("<none>"); }
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(window, Qt::Key(key), modifiers);
+        QTest::qWait(20);
+    }
+    // Tab until `name` has the focus; false when it is not in the chain.
+    bool tabTo(const QString &name, int limit = 80)
+    {
+        for (int step = 0; step < limit; ++step) {
+            if (focusedName() == name)
+                return true;
+            key(Qt::Key_Tab);
+        }
+        return focusedName() == name;
+    }
+
+    UiServices ui;
+    FakeChain chain;
+    RecordingNotifier notifier;
+    QSettings preferences;
+    std::unique_ptr<KelvoAppController> app;
+    std::unique_ptr<Navigator> navigator;
+    std::unique_ptr<RouteContext> context;
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
+};
+
+// True when the focused item shows where the keys act: a control draws its ring while it has
+// visual focus, a text field its caret, and the program's own plain items (the board's tiles)
+// their ring while they have the focus at all.
+bool showsFocus(QQuickItem *item)
+{
+    if (!item || !item->isVisible() || !item->hasActiveFocus())
+        return false;
+    if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+        return true;
+    const QVariant visual = item->property("visualFocus");
+    return !visual.isValid() || visual.toBool();
+}
+
+QString describe(QQuickItem *item)
+{
+    if (!item)
+        return QStringLiteral("<nothing>");
+    return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(item->metaObject()->className()), item->objectName());
+}
+
+} // namespace
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir _dir;
+    int _files = 0;
+    QString newSettings() { return _dir.filePath(QStringLiteral("prefs%1.ini").arg(++_files)); }
+
+    // Opens `page`: a home tab by its shortcut, or a pushed route.
+    static bool openPage(Shell &shell, const QString &page)
+    {
+        if (!shell.home())
+            return false;
+        if (page == QLatin1String("calculator"))
+            shell.key(Qt::Key_1, Qt::ControlModifier);
+        else if (page == QLatin1String("tools"))
+            shell.key(Qt::Key_3, Qt::ControlModifier);
+        else if (page.startsWith(QLatin1Char('/')))
+            shell.navigator->push(page);
+        return true;
+    }
+
+private slots:
+    void initTestCase() { registerApplicationFonts(); }
+
+    // Tab runs once round the page and every stop shows the ring; Shift+Tab runs the same round
+    // backwards.
+    void everyPageIsWalkedByTab_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("pageName");
+        QTest::addColumn<QStringList>("stops");
+        QTest::newRow("board") << "board" << "boardTab"
+                               << QStringList{"menuButton", "manageCurrencies", "boardTile", "tab0", "tab1", "tab2"};
+        QTest::newRow("calculator") << "calculator" << "calculatorTab"
+                                    << QStringList{"menuButton", "amountField", "swapButton", "tab0", "tab2"};
+        QTest::newRow("tools") << "tools" << "toolsTab"
+                               << QStringList{"menuButton", "ibanTile", "binTile", "swiftTile", "vatTile", "tab1"};
+        QTest::newRow("IBAN") << "/iban_checker_page" << "ibanCheckerPage"
+                              << QStringList{"backButton", "ibanField", "checkButton"};
+        QTest::newRow("BIN") << "/bin_checker_page" << "binCheckerPage"
+                             << QStringList{"backButton", "binField", "checkButton"};
+        QTest::newRow("SWIFT") << "/swift_checker_page" << "swiftCheckerPage"
+                               << QStringList{"backButton", "swiftField", "bankField", "cityField", "countryField", "checkButton"};
+        QTest::newRow("about") << "/about_us_page" << "aboutUsPage" << QStringList{"backButton"};
+        QTest::newRow("terms") << "/terms_and_conditions_page" << "termsPage" << QStringList{"backButton"};
+        QTest::newRow("contact") << "/contact_us_page" << "contactUsPage"
+                                 << QStringList{"backButton", "emailEntry", "websiteEntry"};
+    }
+    void everyPageIsWalkedByTab()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, pageName);
+        QFETCH(QStringList, stops);
+        Shell shell(newSettings());
+        QVERIFY(openPage(shell, page));
+        if (page.startsWith(QLatin1Char('/')) && !AppPages::pages().isEmpty()) {
+            bool known = false;
+            for (const Route &route : AppPages::pages())
+                known = known || route.name == page;
+            if (!known)
+                QSKIP("the page has no route yet");
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(shell.find(pageName), 5000);
+        QTest::qWait(100);
+
+        QList<QQuickItem *> forward;
+        for (int step = 0; step < 120; ++step) {
+            shell.key(Qt::Key_Tab);
+            QQuickItem *item = shell.focused();
+            QVERIFY2(showsFocus(item), qPrintable(QStringLiteral("Tab %1 on %2 hides the focus: %3")
+                                                      .arg(step + 1).arg(page, describe(item))));
+            if (!forward.isEmpty() && item == forward.first())
+                break;
+            forward.append(item);
+        }
+        QVERIFY2(shell.focused() == forward.first(), "Tab does not come round");
+        // A field's focus is on the text input inside it: the stop is named by the nearest of it
+        // and its holders that has a name.
+        QStringList names;
+        for (QQuickItem *item : forward) {
+            QQuickItem *named = item;
+            while (named && named->objectName().isEmpty())
+                named = named->parentItem();
+            names.append(named ? named->objectName() : QString());
+        }
+        for (const QString &stop : stops)
+            QVERIFY2(names.contains(stop), qPrintable(QStringLiteral("%1 is not reached by Tab on %2: %3")
+                                                          .arg(stop, page, names.join(QLatin1Char(' ')))));
+
+        // Backwards: the same stops in the reverse order.
+        for (int back = forward.size() - 1; back >= 0; --back) {
+            shell.key(Qt::Key_Backtab);
+            QVERIFY2(shell.focused() == forward.at(back),
+                     qPrintable(QStringLiteral("Shift+Tab on %1 reached %2 instead of %3")
+                                    .arg(page, describe(shell.focused()), describe(forward.at(back)))));
+            QVERIFY(showsFocus(shell.focused()));
+        }
+    }
+
+    // Esc closes what is on top and nothing more; the focus is back where the keys left it.
+    void escapeClosesTheTopmostThenGoesBack_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<int>("press");
+        QTest::addColumn<QString>("popup");
+        QTest::newRow("drawer") << "menuButton" << int(Qt::Key_Return) << "drawer";
+        QTest::newRow("management dialog") << "manageCurrencies" << int(Qt::Key_Space) << "";
+        QTest::newRow("detail sheet") << "boardTile" << int(Qt::Key_Return) << "";
+
+    }
+    void escapeClosesTheTopmostThenGoesBack()
+    {
+        QFETCH(QString, opener);
+        QFETCH(int, press);
+        QFETCH(QString, popup);
+        Shell shell(newSettings());
+        QVERIFY(shell.home());
+        QVERIFY(shell.tabTo(opener));
+        QQuickItem *openerItem = shell.focused();
+        QVERIFY(showsFocus(openerItem));
+        shell.key(press);
+        // Whatever popup opened is the one Esc must close.
+        QObject *opened = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                     for (QObject *object : shell.window->findChildren<QObject *>()) {
+                                         if (object->inherits("QQuickPopup") && object->property("opened").toBool())
+                                             opened = object;
+                                     }
+                                     return opened != nullptr;
+                                 }()),
+                                 5000);
+        if (!popup.isEmpty())
+            QCOMPARE(opened->objectName(), popup);
+        // The keys act inside it.
+        QVERIFY2(shell.focused() && shell.focused() != openerItem, qPrintable(describe(shell.focused())));
+        shell.key(Qt::Key_Tab);
+        QVERIFY2(showsFocus(shell.focused()), qPrintable(describe(shell.focused())));
+
+        shell.key(Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!opened->property("visible").toBool(), 5000);
+        QCOMPARE(shell.navigator->currentRoute(), QStringLiteral("/home_page"));
+        QTRY_COMPARE(shell.focused(), openerItem);
+        QVERIFY2(showsFocus(openerItem), "the ring is gone after the popup closed");
+    }
+
+    // A pushed page opened from the keyboard goes back with Esc (or Alt+Left), and the focus is
+    // on what opened it.
+    void escapeGoesBackToWhereThePageWasOpened_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("pageName");
+        QTest::addColumn<int>("backKey");
+        QTest::newRow("IBAN, Esc") << "ibanTile" << "ibanCheckerPage" << int(Qt::Key_Escape);
+        QTest::newRow("BIN, Alt+Left") << "binTile" << "binCheckerPage" << int(Qt::Key_Left);
+        QTest::newRow("about, from the drawer") << "aboutUsEntry" << "aboutUsPage" << int(Qt::Key_Escape);
+    }
+    void escapeGoesBackToWhereThePageWasOpened()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, pageName);
+        QFETCH(int, backKey);
+        Shell shell(newSettings());
+        QVERIFY(shell.home());
+        if (opener.endsWith(QLatin1String("Tile"))) {
+            shell.key(Qt::Key_3, Qt::ControlModifier);
+            QTRY_VERIFY(shell.find(opener));
+        } else {
+            QVERIFY(shell.tabTo(QStringLiteral("menuButton")));
+            shell.key(Qt::Key_Space);
+            QTRY_VERIFY(shell.find(opener));
+            QTest::qWait(400);
+        }
+        QVERIFY(shell.tabTo(opener));
+        shell.key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(shell.find(pageName), 5000);
+        QCOMPARE(shell.navigator->depth(), 2);
+        // A drawer that opened the page has slid away.
+        QTRY_VERIFY(!PageHarness::findAll(shell.top(), QStringLiteral("aboutUsEntry")).value(0)
+                    || !PageHarness::findAll(shell.top(), QStringLiteral("aboutUsEntry")).value(0)->isVisible());
+        // The new page takes the keys at once.
+        shell.key(Qt::Key_Tab);
+        QVERIFY2(showsFocus(shell.focused()), qPrintable(describe(shell.focused())));
+        shell.key(backKey, backKey == Qt::Key_Left ? Qt::AltModifier : Qt::NoModifier);
+        QTRY_COMPARE(shell.navigator->depth(), 1);
+        QTRY_VERIFY(!shell.find(pageName));
+        if (opener.endsWith(QLatin1String("Tile"))) {
+            QTRY_COMPARE(shell.focusedName(), opener);
+        } else {
+            QTRY_VERIFY(shell.focused());
+        }
+        QVERIFY2(showsFocus(shell.focused()), qPrintable(describe(shell.focused())));
+        // Esc on the home page itself does nothing.
+        shell.key(Qt::Key_Escape);
+        QCOMPARE(shell.navigator->depth(), 1);
+    }
+
+    // Ctrl+1/2/3 choose the tabs from every tab, and not from a pushed page.
+    void theTabShortcuts()
+    {
+        Shell shell(newSettings());
+        QVERIFY(shell.home());
+        const QStringList tabs{QStringLiteral("calculatorTab"), QStringLiteral("boardTab"), QStringLiteral("toolsTab")};
+        for (int from = 0; from < 3; ++from) {
+            for (int to = 0; to < 3; ++to) {
+                shell.key(Qt::Key_1 + from, Qt::ControlModifier);
+                QTRY_VERIFY(shell.find(tabs.at(from)));
+                shell.key(Qt::Key_1 + to, Qt::ControlModifier);
+                QTRY_VERIFY2(shell.find(tabs.at(to)), qPrintable(tabs.at(from) + " to " + tabs.at(to)));
+            }
+        }
+        shell.navigator->push(QStringLiteral("/about_us_page"));
+        QTRY_VERIFY(shell.find(QStringLiteral("aboutUsPage")));
+        shell.key(Qt::Key_1, Qt::ControlModifier);
+        QTest::qWait(100);
+        QCOMPARE(shell.navigator->depth(), 2);
+        QVERIFY(shell.find(QStringLiteral("aboutUsPage")));
+    }
+
+    // F5 and Ctrl+R fetch the board again while the home page shows it.
+    void refreshFetchesTheBoard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("F5") << int(Qt::Key_F5) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+R") << int(Qt::Key_R) << int(Qt::ControlModifier);
+    }
+    void refreshFetchesTheBoard()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Shell shell(newSettings());
+        QVERIFY(shell.home());
+        auto &board = shell.chain.repository.currenciesBoard;
+        QTRY_VERIFY(board.callCount() >= 1);
+        QTest::qWait(100);
+        int calls = board.callCount();
+        shell.key(key, Qt::KeyboardModifiers(modifiers));
+        QTRY_COMPARE(board.callCount(), calls + 1);
+        // Not from a pushed page.
+        shell.navigator->push(QStringLiteral("/about_us_page"));
+        QTRY_VERIFY(shell.find(QStringLiteral("aboutUsPage")));
+        calls = board.callCount();
+        shell.key(key, Qt::KeyboardModifiers(modifiers));
+        QTest::qWait(100);
+        QCOMPARE(board.callCount(), calls);
+    }
+
+    // Ctrl+Q quits from the home page, a pushed page, and with a popup open.
+    void quitFromEveryPage_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("home") << "home";
+        QTest::newRow("pushed page") << "/about_us_page";
+        QTest::newRow("drawer open") << "drawer";
+    }
+    void quitFromEveryPage()
+    {
+        QFETCH(QString, where);
+        Shell shell(newSettings());
+        QVERIFY(shell.home());
+        if (where.startsWith(QLatin1Char('/'))) {
+            shell.navigator->push(where);
+            QTRY_COMPARE(shell.navigator->depth(), 2);
+        } else if (where == QLatin1String("drawer")) {
+            QVERIFY(shell.tabTo(QStringLiteral("menuButton")));
+            shell.key(Qt::Key_Space);
+            QTRY_VERIFY(shell.find(QStringLiteral("aboutUsEntry")));
+        }
+        QSignalSpy quit(&shell.engine, &QQmlEngine::quit);
+        shell.key(Qt::Key_Q, Qt::ControlModifier);
+        QTRY_COMPARE(quit.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
