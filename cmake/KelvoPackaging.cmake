@@ -26,6 +26,8 @@ endif()
 # plug-ins. The fonts are built into the program. tests/packaging checks the QML part against the
 # imports and against the modules the installed program really loads.
 set(KELVO_DEBIAN_RUNTIME_DEPENDS
+    qml6-module-qtqml
+    qml6-module-qtqml-models
     qml6-module-qtquick
     qml6-module-qtquick-controls
     qml6-module-qtquick-templates
