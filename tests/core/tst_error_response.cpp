@@ -108,10 +108,10 @@ private slots:
 
     void fromJsonRejectsWrongKinds()
     {
-        QVERIFY_THROWS_EXCEPTION(JsonDecodeError, ErrorResponse::fromJson(parseJson(R"({"error":"text"})")->toObject()));
-        QVERIFY_THROWS_EXCEPTION(JsonDecodeError, ErrorResponse::fromJson(parseJson(R"({"path":5})")->toObject()));
+        QVERIFY_THROWS_EXCEPTION(JsonDecodeError, (void)ErrorResponse::fromJson(parseJson(R"({"error":"text"})")->toObject()));
+        QVERIFY_THROWS_EXCEPTION(JsonDecodeError, (void)ErrorResponse::fromJson(parseJson(R"({"path":5})")->toObject()));
         QVERIFY_THROWS_EXCEPTION(JsonDecodeError,
-                                 ErrorResponse::fromJson(parseJson(R"({"error":{"message":[]}})")->toObject()));
+                                 (void)ErrorResponse::fromJson(parseJson(R"({"error":{"message":[]}})")->toObject()));
     }
 
     void toJsonWritesAbsentFieldsAsNull()

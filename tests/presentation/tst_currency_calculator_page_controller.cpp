@@ -44,11 +44,6 @@ struct Shown
     QString profitResult;
 };
 
-Shown shown(const CurrencyCalculatorPageController &c)
-{
-    return {c.rateText(), c.resultText(), c.profitRateText(), c.profitResultText()};
-}
-
 } // namespace
 
 class TestCurrencyCalculatorPageController : public QObject

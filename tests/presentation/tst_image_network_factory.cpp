@@ -18,7 +18,8 @@ class TestImageNetworkFactory : public QObject
     static QNetworkReply *get(QNetworkAccessManager *manager, const QUrl &url)
     {
         QNetworkReply *reply = manager->get(QNetworkRequest(url));
-        QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000);
+        // An unfinished reply fails the caller's checks on its body and error.
+        Q_UNUSED(QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000));
         return reply;
     }
 

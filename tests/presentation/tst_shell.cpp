@@ -59,7 +59,8 @@ class TestShell : public QObject
             routes.append({QStringLiteral("/probe"), QUrl(QStringLiteral("qrc:/qt/qml/Kelvo/pages/legal/AboutUsPage.qml")),
                            [](RouteScope &scope, RouteContext &) { scope.lazyPut<ProbeController>([] { return new ProbeController; }); },
                            [](RouteScope &scope, RouteContext &context) {
-                               scope.find<ProbeController>();
+                               // Made by the binding above; finding it here is what a real route does.
+                               Q_UNUSED(scope.find<ProbeController>());
                                return QVariantMap{{QStringLiteral("appController"), QVariant::fromValue(&context.appController)},
                                                   {QStringLiteral("navigator"), QVariant::fromValue(&context.navigator)}};
                            }});
@@ -74,7 +75,7 @@ class TestShell : public QObject
             window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
             if (window) {
                 window->show();
-                QTest::qWaitForWindowExposed(window);
+                QVERIFY(QTest::qWaitForWindowExposed(window));
             }
         }
         ~Shell()

@@ -54,7 +54,7 @@ struct Shell
         window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
         if (window) {
             window->show();
-            QTest::qWaitForWindowExposed(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
         }
     }
     ~Shell()

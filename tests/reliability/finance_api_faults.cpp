@@ -31,21 +31,21 @@ bool FinanceApiFaults::set(const QString &path, const QUrlQuery &settings)
     QUrlQuery query = settings;
     query.addQueryItem(QStringLiteral("path"), path);
     bool ok = false;
-    send("POST", QStringLiteral("/_control/faults"), query, &ok);
+    (void)send("POST", QStringLiteral("/_control/faults"), query, &ok);
     return ok;
 }
 
 bool FinanceApiFaults::clearAll()
 {
     bool ok = false;
-    send("DELETE", QStringLiteral("/_control/faults"), {}, &ok);
+    (void)send("DELETE", QStringLiteral("/_control/faults"), {}, &ok);
     return ok;
 }
 
 bool FinanceApiFaults::resetRequestCounts()
 {
     bool ok = false;
-    send("DELETE", QStringLiteral("/_control/stats"), {}, &ok);
+    (void)send("DELETE", QStringLiteral("/_control/stats"), {}, &ok);
     return ok;
 }
 

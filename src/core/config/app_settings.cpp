@@ -81,7 +81,7 @@ AppSettings::ParseResult AppSettings::parse(const QStringList &arguments, const 
     const QSettings file(configFile, QSettings::IniFormat);
 
     QStringList values;
-    for (qsizetype i = 0; i < std::size(keys); ++i) {
+    for (qsizetype i = 0; i < qsizetype(std::size(keys)); ++i) {
         const SettingKey &key = keys[i];
         QString value = file.value(QString::fromLatin1(key.file)).toString();
         if (environment.contains(QString::fromLatin1(key.environment)))
