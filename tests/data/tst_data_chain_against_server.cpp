@@ -126,7 +126,7 @@ private slots:
         const auto vat = await(FetchVatUseCase(r).call(VatRequest({.country = u"DE"_s, .type = u"standard"_s})));
         QVERIFY(vat.isSuccess());
         QVERIFY(!vat.value().isEmpty());
-        QCOMPARE(vat.value().first().rate(), 19);
+        QCOMPARE(vat.value().first().rateText().value_or(QString()), u"19"_s);
     }
 
     void answersOfTheWrongShapeEndAsTheClearFailure()

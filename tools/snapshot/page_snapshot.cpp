@@ -5,6 +5,7 @@
 #include "presentation/controllers/currency_board_page_controller.h"
 #include "presentation/controllers/home_page_controller.h"
 #include "presentation/controllers/kelvo_app_controller.h"
+#include "presentation/controllers/vat_checker_page_controller.h"
 #include "presentation/navigation/navigator.h"
 #include "presentation/navigation/route_scope.h"
 
@@ -148,6 +149,39 @@ int runPageSnapshot(QGuiApplication &app, const QStringList &arguments)
                         field->setProperty("text", typed);
                     if (QQuickItem *button = find(startup.window()->contentItem(), QStringLiteral("checkButton")))
                         QMetaObject::invokeMethod(button, "clicked");
+                });
+            } else if (pageName == QLatin1String("swift") || pageName == QLatin1String("vat")
+                       || pageName == QLatin1String("vat-date-picker")) {
+                const bool isSwift = pageName == QLatin1String("swift");
+                navigator->push(isSwift ? QStringLiteral("/swift_checker_page") : QStringLiteral("/vat_checker_page"));
+                QTimer::singleShot(500, &app, [&, isSwift, navigator] {
+                    const std::function<QQuickItem *(QQuickItem *, const QString &)> find =
+                        [&find](QQuickItem *item, const QString &name) -> QQuickItem * {
+                        if (item->objectName() == name)
+                            return item;
+                        for (QQuickItem *child : item->childItems()) {
+                            if (QQuickItem *found = find(child, name))
+                                return found;
+                        }
+                        return nullptr;
+                    };
+                    QQuickItem *content = startup.window()->contentItem();
+                    if (isSwift) {
+                        // A bank's name and a country: the local directory has three offices.
+                        if (QQuickItem *bank = find(content, QStringLiteral("bankField")))
+                            bank->setProperty("text", QStringLiteral("Deutsche"));
+                        if (QQuickItem *country = find(content, QStringLiteral("countryField")))
+                            country->setProperty("text", QStringLiteral("DE"));
+                    } else if (auto *vat = navigator->currentScope()->find<VatCheckerPageController>()) {
+                        // France: its reduced rate of 5.5 % shows with its fraction.
+                        vat->onCountryChange(QStringLiteral("FR"));
+                    }
+                    if (pageName == QLatin1String("vat-date-picker")) {
+                        if (QQuickItem *date = find(content, QStringLiteral("maxDateField")))
+                            QMetaObject::invokeMethod(date, "pickRequested");
+                    } else if (QQuickItem *button = find(content, QStringLiteral("checkButton"))) {
+                        QMetaObject::invokeMethod(button, "clicked");
+                    }
                 });
             } else if (pageName == QLatin1String("drawer")) {
                 if (QObject *drawer = findDrawer(startup.window()))
