@@ -56,5 +56,16 @@ Item {
             mouseClick(button);
             compare(spy.count, 1);
         }
+
+        function test_focusedButtonPressesWithEnterReturnAndSpace() {
+            const column = createTemporaryObject(buttonInColumn, root);
+            const button = column.button;
+            const spy = createTemporaryObject(signalSpyComponent, root, { target: button, signalName: "clicked" });
+            button.forceActiveFocus(Qt.TabFocusReason);
+            keyClick(Qt.Key_Return);
+            keyClick(Qt.Key_Enter);
+            keyClick(Qt.Key_Space);
+            compare(spy.count, 3);
+        }
     }
 }

@@ -20,6 +20,9 @@ Button {
     font.pixelSize: AppDimens.fontM
     font.weight: Font.Bold
     Accessible.onPressAction: root.clicked()
+    // On a desktop Enter presses the focused button as Space does (Qt's buttons answer only Space).
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
 
     contentItem: Item {
         implicitWidth: label.implicitWidth
