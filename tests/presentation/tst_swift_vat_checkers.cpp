@@ -654,9 +654,18 @@ private slots:
 
     // The date fields: the calendar glyph at their end, a click opens the picker, and Confirm
     // writes the date into the field that opened it and into the look-up.
+    void theDateFieldsFeedTheLookUp_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("en") << QStringLiteral("en") << false;
+        QTest::newRow("fa") << QStringLiteral("fa") << true;
+    }
     void theDateFieldsFeedTheLookUp()
     {
-        Shell shell(newSettings(), QStringLiteral("en"), vatAnswer);
+        QFETCH(QString, language);
+        QFETCH(bool, rightToLeft);
+        Shell shell(newSettings(), language, vatAnswer);
         QVERIFY(shell.window);
         QVERIFY(shell.open(QStringLiteral("vatTile"), QStringLiteral("vatCheckerPage")));
         auto *controller = shell.navigator->currentScope()->find<VatCheckerPageController>();
@@ -667,8 +676,10 @@ private slots:
         QVERIFY(minField->property("readOnly").toBool());
         QQuickItem *glyph = shell.find(QStringLiteral("calendarGlyph"), minField);
         QVERIFY(glyph);
-        QVERIFY(glyph->mapToScene({0, 0}).x() > minField->mapToScene({minField->width() / 2, 0}).x());
-        QVERIFY(minField->mapToScene({0, 0}).x() < maxField->mapToScene({0, 0}).x());
+        // At the field's end: the right in English, the left in Persian; the fields in reading order.
+        const bool glyphOnTheRight = glyph->mapToScene({0, 0}).x() > minField->mapToScene({minField->width() / 2, 0}).x();
+        QCOMPARE(glyphOnTheRight, !rightToLeft);
+        QCOMPARE(minField->mapToScene({0, 0}).x() < maxField->mapToScene({0, 0}).x(), !rightToLeft);
 
         shell.click(maxField);
         QTRY_VERIFY(shell.find(QStringLiteral("datePickerConfirm")));

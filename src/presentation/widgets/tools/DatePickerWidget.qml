@@ -11,6 +11,8 @@ Column {
     id: root
 
     property string label
+    // A text field is no Control and has no `mirrored`; the inherited mirroring says the direction.
+    readonly property bool rightToLeft: root.LayoutMirroring.enabled
     readonly property alias text: field.text
     readonly property alias field: field
 
@@ -42,8 +44,8 @@ Column {
         readOnly: true
         // Room for the glyph at the end side, which is the left in right-to-left languages.
         readonly property real glyphRoom: AppDimens.spaceXl + calendar.width + AppDimens.spaceS
-        leftPadding: field.mirrored ? field.glyphRoom : AppDimens.spaceXl
-        rightPadding: field.mirrored ? AppDimens.spaceXl : field.glyphRoom
+        leftPadding: root.rightToLeft ? field.glyphRoom : AppDimens.spaceXl
+        rightPadding: root.rightToLeft ? AppDimens.spaceXl : field.glyphRoom
         Accessible.role: Accessible.EditableText
         Accessible.name: root.label
         Accessible.description: text
@@ -64,7 +66,7 @@ Column {
             id: calendar
             objectName: "calendarGlyph"
             // Placed by x: the icon keeps its own drawing unmirrored, so its anchors would not mirror.
-            x: field.mirrored ? AppDimens.spaceXl : field.width - width - AppDimens.spaceXl
+            x: root.rightToLeft ? AppDimens.spaceXl : field.width - width - AppDimens.spaceXl
             anchors.verticalCenter: parent.verticalCenter
             glyph: Glyphs.calendar
             size: AppDimens.iconS
