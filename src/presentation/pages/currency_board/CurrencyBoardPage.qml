@@ -205,10 +205,12 @@ FocusScope {
                             id: tile
                             required property int index
                             readonly property int recordIndex: rowItem.gridRow * page.columns + index
-                            readonly property var record: {
-                                page.revision;
-                                return !rowItem.isBanner && recordIndex < page.recordCount ? page.records.get(recordIndex) : null;
-                            }
+                            // The revision is part of the condition, not a bare read: the QML compiler drops
+                            // a statement that has no effect, and with it the binding's only
+                            // link to the model's changes.
+                            readonly property var record: page.revision >= 0 && !rowItem.isBanner
+                                                          && recordIndex < page.recordCount
+                                                          ? page.records.get(recordIndex) : null
                             objectName: "boardTile"
                             visible: record !== null
                             width: page.cellSize
