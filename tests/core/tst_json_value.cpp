@@ -104,6 +104,16 @@ private slots:
         QCOMPARE(*back, value);
     }
 
+    // A byte-order mark starts the document at most; at the start of a value or a key it is text.
+    void aLeadingByteOrderMarkInAStringIsKept()
+    {
+        const QString bom(QChar(0xFEFF));
+        const JsonValue value(JsonObject{{bom + QStringLiteral("k"), JsonValue(bom + QStringLiteral("text"))}});
+        const auto back = parseJson(QByteArray("\xEF\xBB\xBF") + value.toJson());
+        QVERIFY(back);
+        QCOMPARE(*back, value);
+    }
+
     void caseInsensitiveCopyMergesKeysRecursively()
     {
         const auto source = parseJson(R"({"Title":"a","rows":[{"Price":1,"PRICE":2},{"price":3}],

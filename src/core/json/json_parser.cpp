@@ -12,6 +12,17 @@
 
 namespace {
 
+// A string's text exactly as sent. QString::fromUtf8 drops a byte-order mark at the start of its
+// input, which here is the start of one string value, not of the document: a value beginning with
+// U+FEFF would lose it.
+QString textOf(const char *str, rapidjson::SizeType length)
+{
+    QString text = QString::fromUtf8(str, qsizetype(length));
+    if (length >= 3 && QByteArrayView(str, 3) == "\xEF\xBB\xBF" && !text.startsWith(QChar(0xFEFF)))
+        text.prepend(QChar(0xFEFF));
+    return text;
+}
+
 // Answers nest deeper than this only when they are hostile; refusing them keeps every later
 // recursive walk (copy, compare, print) within a small stack.
 constexpr int maxDepth = 256;
@@ -90,7 +101,7 @@ public:
     }
     bool String(const char *str, rapidjson::SizeType length, bool)
     {
-        return add(JsonValue(QString::fromUtf8(str, qsizetype(length))));
+        return add(JsonValue(textOf(str, length)));
     }
     bool StartObject() { return enter(); }
     bool Key(const char *str, rapidjson::SizeType length, bool)
@@ -152,7 +163,7 @@ private:
         const QByteArray bytes = QByteArray::fromRawData(str, qsizetype(length)); // no copy
         if (const auto found = _keyTexts.constFind(bytes); found != _keyTexts.cend())
             return *found;
-        QString text = QString::fromUtf8(str, qsizetype(length));
+        QString text = textOf(str, length);
         if (_keyTexts.size() < maxRememberedKeys)
             _keyTexts.insert(QByteArray(str, qsizetype(length)), text);
         return text;
