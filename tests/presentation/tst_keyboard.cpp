@@ -6,6 +6,7 @@
 #include "board_fixture.h"
 #include "fake_chain.h"
 #include "page_harness.h"
+#include "root_view.h"
 #include "presentation/controllers/kelvo_app_controller.h"
 #include "presentation/navigation/navigator.h"
 #include "presentation/navigation/route_scope.h"
@@ -45,25 +46,9 @@ struct Shell
                                        QStringLiteral("desk@example.com"), QStringLiteral("https://example.com"),
                                        QStringLiteral("example.com"), 10ms});
         navigator->setContext(context.get());
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine.setInitialProperties({{QStringLiteral("appController"), QVariant::fromValue(app.get())},
-                                     {QStringLiteral("navigator"), QVariant::fromValue(navigator.get())}});
-        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Kelvo/shell/KelvoApp.qml")));
-        window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-        if (window) {
-            window->show();
-            window->requestActivate();
-            QTest::qWaitForWindowExposed(window);
-        }
+        window = RootView::show(engine, *app, *navigator);
     }
-    ~Shell()
-    {
-        engine.clearComponentCache();
-        const auto roots = engine.rootObjects();
-        for (QObject *root : roots)
-            delete root;
-        navigator.reset();
-    }
+    ~Shell() { RootView::close(engine, navigator); }
 
     bool home()
     {
@@ -77,13 +62,7 @@ struct Shell
     }
     QQuickItem *find(const QString &name) const
     {
-        if (!window)
-            return nullptr;
-        for (QQuickItem *item : PageHarness::findAll(top(), name)) {
-            if (item->isVisible())
-                return item;
-        }
-        return nullptr;
+        return window ? RootView::findVisible(top(), name) : nullptr;
     }
     QObject *popup(const QString &name) const
     {

@@ -9,6 +9,7 @@
 #include "fake_chain.h"
 #include "l10n/app_translator.h"
 #include "page_harness.h"
+#include "root_view.h"
 #include "presentation/controllers/kelvo_app_controller.h"
 #include "presentation/controllers/swift_checker_page_controller.h"
 #include "presentation/controllers/vat_checker_page_controller.h"
@@ -111,25 +112,9 @@ struct Shell
         navigator = std::make_unique<Navigator>(AppPages::pages());
         context.reset(new RouteContext{useCases, *app, preferences, notifier, *navigator, QString(), QString(), QString(), 10ms});
         navigator->setContext(context.get());
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine.setInitialProperties({{QStringLiteral("appController"), QVariant::fromValue(app.get())},
-                                     {QStringLiteral("navigator"), QVariant::fromValue(navigator.get())}});
-        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Kelvo/shell/KelvoApp.qml")));
-        window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-        if (window) {
-            window->show();
-            if (!QTest::qWaitForWindowExposed(window))
-                window = nullptr;
-        }
+        window = RootView::show(engine, *app, *navigator);
     }
-    ~Shell()
-    {
-        engine.clearComponentCache();
-        const auto roots = engine.rootObjects();
-        for (QObject *root : roots)
-            delete root;
-        navigator.reset();
-    }
+    ~Shell() { RootView::close(engine, navigator); }
 
     // Opens the checker through its tile on the tools tab.
     bool open(const QString &tile, const QString &page)
@@ -149,13 +134,7 @@ struct Shell
     }
     QQuickItem *find(const QString &name, QQuickItem *below = nullptr) const
     {
-        if (!window)
-            return nullptr;
-        for (QQuickItem *item : PageHarness::findAll(below ? below : window->contentItem(), name)) {
-            if (item->isVisible())
-                return item;
-        }
-        return nullptr;
+        return window ? RootView::findVisible(below ? below : window->contentItem(), name) : nullptr;
     }
     // The text field inside one of the page's captioned fields.
     QQuickItem *field(const QString &name) const
@@ -168,17 +147,8 @@ struct Shell
         QQuickItem *column = find(name);
         return column ? qvariant_cast<QQuickItem *>(column->property("comboBox")) : nullptr;
     }
-    void click(QQuickItem *item)
-    {
-        QVERIFY2(item, "nothing to click");
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    }
-    void type(const QString &text)
-    {
-        for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+    void click(QQuickItem *item) { RootView::click(window, item); }
+    void type(const QString &text) { RootView::type(window, text); }
     bool focused(QQuickItem *item) const { return item && item->hasActiveFocus(); }
 
     UiServices ui;

@@ -6,6 +6,7 @@
 #include "fake_chain.h"
 #include "l10n/app_localizations.h"
 #include "page_harness.h"
+#include "root_view.h"
 #include "presentation/controllers/home_page_controller.h"
 #include "presentation/controllers/kelvo_app_controller.h"
 #include "presentation/navigation/navigator.h"
@@ -47,24 +48,9 @@ struct Shell
         context.reset(new RouteContext{chain.useCases, *app, preferences, notifier, *navigator, QString(), QString(),
                                        QString(), 10ms});
         navigator->setContext(context.get());
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine.setInitialProperties({{QStringLiteral("appController"), QVariant::fromValue(app.get())},
-                                     {QStringLiteral("navigator"), QVariant::fromValue(navigator.get())}});
-        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Kelvo/shell/KelvoApp.qml")));
-        window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-        if (window) {
-            window->show();
-            QVERIFY(QTest::qWaitForWindowExposed(window));
-        }
+        window = RootView::show(engine, *app, *navigator);
     }
-    ~Shell()
-    {
-        engine.clearComponentCache();
-        const auto roots = engine.rootObjects();
-        for (QObject *root : roots)
-            delete root;
-        navigator.reset();
-    }
+    ~Shell() { RootView::close(engine, navigator); }
 
     bool toolsTab()
     {
@@ -76,13 +62,7 @@ struct Shell
     }
     QQuickItem *find(const QString &name) const
     {
-        if (!window)
-            return nullptr;
-        for (QQuickItem *item : PageHarness::findAll(window->contentItem(), name)) {
-            if (item->isVisible())
-                return item;
-        }
-        return nullptr;
+        return window ? RootView::findVisible(window->contentItem(), name) : nullptr;
     }
     int countVisible(const QString &name) const
     {
@@ -91,18 +71,8 @@ struct Shell
             count += item->isVisible() ? 1 : 0;
         return count;
     }
-    void click(QQuickItem *item)
-    {
-        QVERIFY2(item, "nothing to click");
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    }
-    // Types `text` character by character into the focused field, as a keyboard would.
-    void type(const QString &text)
-    {
-        for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+    void click(QQuickItem *item) { RootView::click(window, item); }
+    void type(const QString &text) { RootView::type(window, text); }
     QString fieldText(const QString &name) const
     {
         QQuickItem *field = find(name);
