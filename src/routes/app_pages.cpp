@@ -29,6 +29,15 @@ QVariantMap framePage(RouteContext &context)
             {QStringLiteral("navigator"), QVariant::fromValue(&context.navigator)}};
 }
 
+// A checker page: the frame's properties and the controller its route made.
+template <typename Controller>
+QVariantMap checkerPage(RouteScope &scope, RouteContext &context)
+{
+    QVariantMap properties = framePage(context);
+    properties.insert(QStringLiteral("controller"), QVariant::fromValue(scope.find<Controller>()));
+    return properties;
+}
+
 } // namespace
 
 QList<Route> AppPages::pages()
@@ -51,29 +60,13 @@ QList<Route> AppPages::pages()
              };
          }},
         {QStringLiteral("/iban_checker_page"), page("tools/IbanCheckerPage.qml"), PageBindings::ibanCheckerPage,
-         [](RouteScope &scope, RouteContext &context) {
-             QVariantMap properties = framePage(context);
-             properties.insert(QStringLiteral("controller"), QVariant::fromValue(scope.find<IbanCheckerPageController>()));
-             return properties;
-         }},
+         checkerPage<IbanCheckerPageController>},
         {QStringLiteral("/bin_checker_page"), page("tools/BinCheckerPage.qml"), PageBindings::binCheckerPage,
-         [](RouteScope &scope, RouteContext &context) {
-             QVariantMap properties = framePage(context);
-             properties.insert(QStringLiteral("controller"), QVariant::fromValue(scope.find<BinCheckerPageController>()));
-             return properties;
-         }},
+         checkerPage<BinCheckerPageController>},
         {QStringLiteral("/swift_checker_page"), page("tools/SwiftCheckerPage.qml"), PageBindings::swiftCheckerPage,
-         [](RouteScope &scope, RouteContext &context) {
-             QVariantMap properties = framePage(context);
-             properties.insert(QStringLiteral("controller"), QVariant::fromValue(scope.find<SwiftCheckerPageController>()));
-             return properties;
-         }},
+         checkerPage<SwiftCheckerPageController>},
         {QStringLiteral("/vat_checker_page"), page("tools/VatCheckerPage.qml"), PageBindings::vatCheckerPage,
-         [](RouteScope &scope, RouteContext &context) {
-             QVariantMap properties = framePage(context);
-             properties.insert(QStringLiteral("controller"), QVariant::fromValue(scope.find<VatCheckerPageController>()));
-             return properties;
-         }},
+         checkerPage<VatCheckerPageController>},
         {QStringLiteral("/about_us_page"), page("legal/AboutUsPage.qml"), {},
          [](RouteScope &, RouteContext &context) { return framePage(context); }},
         {QStringLiteral("/contact_us_page"), page("legal/ContactUsPage.qml"), {},
