@@ -5,7 +5,9 @@
 #include <QVariant>
 
 CheckerPageController::CheckerPageController(Notifier &notifier, QObject *parent)
-    : QObject(parent), _notifier(notifier)
+    : QObject(parent)
+    , _notifier(notifier)
+    , _clock([] { return std::chrono::time_point_cast<std::chrono::microseconds>(ToolReportBuilder::Clock::now()); })
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/async/future_then.h"
 #include "core/network/api_result.h"
+#include "presentation/controllers/tool_report_builder.h"
 #include "utils/notifier.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <utility>
 
 // What the four banking checkers share: the loading flag that guards against a second request,
@@ -29,6 +31,8 @@ public:
     [[nodiscard]] bool isLoading() const { return _isLoading; }
     [[nodiscard]] QObject *formKey() const { return _formKey; }
     void setFormKey(QObject *form);
+    // The clock of the shared reports' time line (the system's unless a test fixes it).
+    void setClock(std::function<ToolReportBuilder::TimePoint()> clock) { _clock = std::move(clock); }
 
 signals:
     void isLoadingChanged();
@@ -40,6 +44,8 @@ protected:
 
     // Where an input error is shown (the checks that have no form field to show it under).
     [[nodiscard]] Notifier &notifier() const { return _notifier; }
+    // The moment a report is stamped with.
+    [[nodiscard]] ToolReportBuilder::TimePoint now() const { return _clock(); }
 
     // Validates through the page's form when one is attached, otherwise by `ownRule` alone (a
     // controller driven without its page).
@@ -78,6 +84,7 @@ private:
     void setLoading(bool loading);
 
     Notifier &_notifier;
+    std::function<ToolReportBuilder::TimePoint()> _clock;
     QPointer<QObject> _formKey;
     bool _isLoading = false;
 };

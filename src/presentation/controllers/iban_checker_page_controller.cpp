@@ -17,13 +17,7 @@ QVariantMap row(const QString &label, const std::optional<QString> &value)
 IbanCheckerPageController::IbanCheckerPageController(const Dependencies &dependencies, QObject *parent)
     : CheckerPageController(dependencies.notifier, parent)
     , _fetchIban(dependencies.fetchIban)
-    , _clock([] { return std::chrono::time_point_cast<std::chrono::microseconds>(ToolReportBuilder::Clock::now()); })
 {
-}
-
-void IbanCheckerPageController::setClock(std::function<ToolReportBuilder::TimePoint()> clock)
-{
-    _clock = std::move(clock);
 }
 
 void IbanCheckerPageController::setIbanText(const QString &text)
@@ -82,5 +76,5 @@ void IbanCheckerPageController::_applyResponse(const IbanResponse &record)
 
 QString IbanCheckerPageController::reportText() const
 {
-    return buildIbanReportShareText(_ibanResponse, _clock());
+    return buildIbanReportShareText(_ibanResponse, now());
 }

@@ -36,8 +36,6 @@ public:
     // Every dependency outlives the controller.
     explicit IbanCheckerPageController(const Dependencies &dependencies, QObject *parent = nullptr);
 
-    // The clock of the report's time line (the system's unless a test fixes it).
-    void setClock(std::function<ToolReportBuilder::TimePoint()> clock);
 
     [[nodiscard]] QString ibanText() const { return _ibanText; }
     void setIbanText(const QString &text);
@@ -64,7 +62,6 @@ private:
     void _applyResponse(const IbanResponse &record);
 
     FetchIbanUseCase &_fetchIban;
-    std::function<ToolReportBuilder::TimePoint()> _clock;
     QString _ibanText;
     bool _showResult = false;
     bool _isValid = false;

@@ -43,13 +43,7 @@ void assign(QString &field, const QString &text, SwiftCheckerPageController *con
 SwiftCheckerPageController::SwiftCheckerPageController(const Dependencies &dependencies, QObject *parent)
     : CheckerPageController(dependencies.notifier, parent)
     , _fetchSwift(dependencies.fetchSwift)
-    , _clock([] { return std::chrono::time_point_cast<std::chrono::microseconds>(ToolReportBuilder::Clock::now()); })
 {
-}
-
-void SwiftCheckerPageController::setClock(std::function<ToolReportBuilder::TimePoint()> clock)
-{
-    _clock = std::move(clock);
 }
 
 void SwiftCheckerPageController::setSwiftText(const QString &text)
@@ -115,5 +109,5 @@ QString SwiftCheckerPageController::reportText(int index) const
 {
     if (index < 0 || index >= _records.size())
         return {};
-    return buildSwiftReportShareText(_records.at(index), _clock());
+    return buildSwiftReportShareText(_records.at(index), now());
 }

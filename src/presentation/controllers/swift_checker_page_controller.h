@@ -39,8 +39,6 @@ public:
     // Every dependency outlives the controller.
     explicit SwiftCheckerPageController(const Dependencies &dependencies, QObject *parent = nullptr);
 
-    // The clock of the report's time line (the system's unless a test fixes it).
-    void setClock(std::function<ToolReportBuilder::TimePoint()> clock);
 
     [[nodiscard]] QString swiftText() const { return _swiftText; }
     void setSwiftText(const QString &text);
@@ -74,7 +72,6 @@ signals:
 
 private:
     FetchSwiftUseCase &_fetchSwift;
-    std::function<ToolReportBuilder::TimePoint()> _clock;
     QString _swiftText;
     QString _bankText;
     QString _cityText;

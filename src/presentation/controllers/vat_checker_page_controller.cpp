@@ -46,13 +46,7 @@ void store(std::optional<QString> &field, const QVariant &value, VatCheckerPageC
 VatCheckerPageController::VatCheckerPageController(const Dependencies &dependencies, QObject *parent)
     : CheckerPageController(dependencies.notifier, parent)
     , _fetchVat(dependencies.fetchVat)
-    , _clock([] { return std::chrono::time_point_cast<std::chrono::microseconds>(ToolReportBuilder::Clock::now()); })
 {
-}
-
-void VatCheckerPageController::setClock(std::function<ToolReportBuilder::TimePoint()> clock)
-{
-    _clock = std::move(clock);
 }
 
 QVariant VatCheckerPageController::selectedVatTypeValue() const
@@ -149,5 +143,5 @@ QString VatCheckerPageController::reportText(int index) const
 {
     if (index < 0 || index >= _records.size())
         return {};
-    return buildVatReportShareText(_records.at(index), _clock());
+    return buildVatReportShareText(_records.at(index), now());
 }

@@ -48,8 +48,6 @@ public:
     // Every dependency outlives the controller.
     explicit VatCheckerPageController(const Dependencies &dependencies, QObject *parent = nullptr);
 
-    // The clock of the report's time line (the system's unless a test fixes it).
-    void setClock(std::function<ToolReportBuilder::TimePoint()> clock);
 
     [[nodiscard]] QString selectedCountry() const { return _selectedCountry.value_or(QString()); }
     [[nodiscard]] std::optional<VatType> selectedVatType() const { return _selectedVatType; }
@@ -88,7 +86,6 @@ signals:
 
 private:
     FetchVatUseCase &_fetchVat;
-    std::function<ToolReportBuilder::TimePoint()> _clock;
     std::optional<QString> _selectedCountry;
     std::optional<VatType> _selectedVatType;
     std::optional<QString> _selectedMinDate;
