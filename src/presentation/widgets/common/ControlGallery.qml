@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -118,6 +119,7 @@ Rectangle {
                 Repeater {
                     model: Glyphs.all
                     Column {
+                        id: glyphCell
                         required property string modelData
                         spacing: AppDimens.space3xs
                         Rectangle {
@@ -129,15 +131,15 @@ Rectangle {
                             border.color: Theme.palette.fieldBorder
                             Icon {
                                 anchors.centerIn: parent
-                                glyph: modelData
+                                glyph: glyphCell.modelData
                                 size: AppDimens.iconL
-                                color: modelData === Glyphs.brandMark ? Theme.palette.accentViolet
+                                color: glyphCell.modelData === Glyphs.brandMark ? Theme.palette.accentViolet
                                                                       : Theme.textColor
                             }
                         }
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: modelData.charCodeAt(0).toString(16).toUpperCase()
+                            text: glyphCell.modelData.charCodeAt(0).toString(16).toUpperCase()
                             font.family: Theme.latinFamily
                             font.pixelSize: AppDimens.fontXs
                             color: Theme.palette.secondaryText

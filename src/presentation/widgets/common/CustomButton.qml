@@ -24,16 +24,37 @@ Button {
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
 
-    contentItem: Item {
+    contentItem: Face {
+        text: root.text
+        font: root.font
+        loading: root.showLoading
+    }
+
+    background: Rectangle {
+        implicitHeight: AppDimens.controlHeight
+        radius: AppDimens.space2xl
+        color: Theme.palette.buttonGreen
+        opacity: root.down ? 0.85 : 1
+    }
+
+    // The label, or the spinner in its place. A type of its own because ids inside the deferred
+    // contentItem would make Qt build it at once instead of in place of the style's own.
+    component Face: Item {
+        id: face
+
+        property string text
+        property font font
+        property bool loading: false
+
         implicitWidth: label.implicitWidth
         implicitHeight: label.implicitHeight
 
         Text {
             id: label
             anchors.fill: parent
-            visible: !root.showLoading
-            text: root.text
-            font: root.font
+            visible: !face.loading
+            text: face.text
+            font: face.font
             color: Theme.palette.onAccent
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
@@ -45,15 +66,8 @@ Button {
             anchors.centerIn: parent
             width: label.implicitHeight
             height: width
-            visible: root.showLoading
+            visible: face.loading
             color: Theme.palette.onAccent
         }
-    }
-
-    background: Rectangle {
-        implicitHeight: AppDimens.controlHeight
-        radius: AppDimens.space2xl
-        color: Theme.palette.buttonGreen
-        opacity: root.down ? 0.85 : 1
     }
 }

@@ -21,7 +21,8 @@ Column {
     signal accepted()
 
     function validate() {
-        const message = typeof validator === "function" ? validator(field.text) : undefined;
+        const check = root.validator;
+        const message = typeof check === "function" ? check(field.text) : undefined;
         _errorText = message ? String(message) : "";
         return _errorText.length === 0;
     }

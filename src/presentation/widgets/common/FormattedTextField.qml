@@ -72,7 +72,8 @@ TextField {
 
     // The text input places the caret at the press point only after `released` (Qt 6.4 hands it
     // the held-back press on release), so the caret moves to the end once the release is done.
-    onReleased: Qt.callLater(field.moveCaretToEnd)
+    // Qt 6.4's description of the Qt object gives callLater as a QJSValue property, not a method.
+    onReleased: Qt.callLater(field.moveCaretToEnd) // qmllint disable type
 
     function moveCaretToEnd() {
         deselect();

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
@@ -52,25 +53,7 @@ Popup {
                     { name: "mail", tip: qsTrId("shareEmail") },
                     { name: "close", tip: qsTrId("shareClose") }
                 ]
-                delegate: ToolButton {
-                    id: action
-                    required property var modelData
-                    objectName: "share_" + modelData.name
-                    Accessible.name: modelData.tip
-                    Accessible.onPressAction: action.clicked()
-                    padding: AppDimens.spaceS
-                    ToolTip.visible: hovered
-                    ToolTip.delay: 500
-                    ToolTip.text: modelData.tip
-                    contentItem: LineIcon {
-                        name: modelData.name
-                        size: AppDimens.iconM
-                        color: Theme.textColor
-                    }
-                    background: Rectangle {
-                        radius: AppDimens.spaceS
-                        color: parent.hovered ? Theme.palette.fieldBorder : "transparent"
-                    }
+                delegate: ShareAction {
                     onClicked: {
                         if (modelData.name === "copy")
                             root.service.copyText();
@@ -85,11 +68,12 @@ Popup {
 
         ScrollView {
             width: parent.width
-            height: Math.min(report.implicitHeight, 400)
+            // The report's own height, up to 400: a single child's implicit size is the content
+            // size. (No id on the report: an id inside the deferred contentItem would build it at once.)
+            height: Math.min(contentHeight, 400)
             clip: true
 
             Text {
-                id: report
                 width: root.availableWidth
                 text: root.service.text
                 textFormat: Text.PlainText
@@ -100,6 +84,29 @@ Popup {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
+        }
+    }
+
+    // One action of the row: the icon named by the entry, its tooltip and accessible name. A type
+    // of its own so that no id sits inside the deferred contentItem.
+    component ShareAction: ToolButton {
+        id: action
+        required property var modelData
+        objectName: "share_" + action.modelData.name
+        Accessible.name: action.modelData.tip
+        Accessible.onPressAction: action.clicked()
+        padding: AppDimens.spaceS
+        ToolTip.visible: action.hovered
+        ToolTip.delay: 500
+        ToolTip.text: action.modelData.tip
+        contentItem: LineIcon {
+            name: action.modelData.name
+            size: AppDimens.iconM
+            color: Theme.textColor
+        }
+        background: Rectangle {
+            radius: AppDimens.spaceS
+            color: action.hovered ? Theme.palette.fieldBorder : "transparent"
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kelvo.Theme
 import Kelvo.Controls
@@ -33,16 +34,19 @@ Item {
 
     z: 1000
 
-    Loader {
+    Item {
         id: blur
         anchors.fill: parent
-        active: root.blurSource !== null && root.canBlur
-                && (root.showing || opacity > 0)
         opacity: root.showing ? 1 : 0
-        // Made with its page, which the blur requires from the start.
-        sourceComponent: Component {
+        // Made with its page, which the blur requires from the start. A repeater of one rather
+        // than a Loader: Qt 6.4's Loader cannot build a component of a file whose components are
+        // bound to it.
+        Repeater {
+            model: root.blurSource !== null && root.canBlur && (root.showing || blur.opacity > 0) ? 1 : 0
             SnackBarBlur {
                 objectName: "snackBarBlur"
+                width: blur.width
+                height: blur.height
                 page: root.blurSource
             }
         }
