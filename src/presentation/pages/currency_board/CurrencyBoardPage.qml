@@ -40,7 +40,9 @@ FocusScope {
     }
 
     Shortcut {
-        sequences: [StandardKey.Refresh, "Ctrl+R"]
+        // Qt 6.4 describes StandardKey to the QML tools as a value type, whose enumeration they
+        // cannot look up.
+        sequences: [StandardKey.Refresh, "Ctrl+R"] // qmllint disable unqualified
         enabled: page.visible
         onActivated: page.controller.fetchCurrencies()
     }
@@ -68,7 +70,8 @@ FocusScope {
         spacing: AppDimens.spaceS
 
         // The time of the last refresh; once refreshes keep failing, in the warning colour with a
-        // note that the rates shown are not current.
+        // note that the rates shown are not current. (Qt 6.4 describes an array to the QML tools
+        // as a QVariantList, without the array methods the engine gives it.)
         TextEdit {
             objectName: "lastUpdateTime"
             readonly property bool stale: page.controller.ratesStale
@@ -76,7 +79,7 @@ FocusScope {
             readOnly: true
             selectByMouse: true
             wrapMode: TextEdit.Wrap
-            text: stale ? [page.controller.lastUpdateTime, qsTrId("ratesNotCurrent")].filter(part => part.length > 0).join(" · ")
+            text: stale ? [page.controller.lastUpdateTime, qsTrId("ratesNotCurrent")].filter(part => part.length > 0).join(" · ") // qmllint disable type
                         : page.controller.lastUpdateTime
             color: stale ? Theme.palette.warning : Theme.palette.secondaryText
             font.pixelSize: AppDimens.fontS

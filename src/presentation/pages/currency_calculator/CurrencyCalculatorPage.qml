@@ -97,12 +97,13 @@ FocusScope {
                     }
                     Item { width: 1; height: AppDimens.spaceS }
                     CurrencySelectorDropdown {
+                        id: displayCurrency
                         objectName: "displayCurrency"
                         width: parent.width
                         selected: page.controller.appController.selectedCurrency
                         onChosen: type => page.controller.onCurrencyChanged(type)
                         indicator: DropDownIndicator {
-                            x: parent.mirrored ? AppDimens.spaceL : parent.width - width - AppDimens.spaceL
+                            x: displayCurrency.mirrored ? AppDimens.spaceL : parent.width - width - AppDimens.spaceL
                             y: (parent.height - height) / 2
                         }
                     }

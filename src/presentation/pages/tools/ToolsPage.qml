@@ -42,5 +42,6 @@ Item {
 
     // The app bar reads the application's name while this tab shows; set after the frame, so
     // the tab that was shown before has let go of the title.
-    Component.onCompleted: Qt.callLater(page.home.setAppBarTitle, qsTrId("appTitle"))
+    // (Qt 6.4's description of the Qt object gives callLater as a QJSValue property, not a method.)
+    Component.onCompleted: Qt.callLater(page.home.setAppBarTitle, qsTrId("appTitle")) // qmllint disable type
 }

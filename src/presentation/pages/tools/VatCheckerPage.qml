@@ -25,7 +25,9 @@ CheckerPage {
         width: parent.width
         label: qsTrId("selectCountry")
         hint: qsTrId("chooseCountry") + "*"
-        entries: page.controller.countryEntries.map(entry => ({ text: entry.text, value: entry.code }))
+        // (Qt 6.4 describes a QVariantList to the QML tools without the array methods the engine
+        // gives it.)
+        entries: page.controller.countryEntries.map(entry => ({ text: entry.text, value: entry.code })) // qmllint disable type
         value: page.controller.selectedCountry
         onChosen: code => page.controller.onCountryChange(code)
         onAccepted: page.checkRequested()

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Kelvo.Theme
@@ -40,14 +41,14 @@ T.Popup {
     onAboutToShow: {
         settle.stop();
         dragOffset = 0;
-        _focusBefore = anchorForWindow.Window.activeFocusItem;
+        _focusBefore = sheet.background.Window.activeFocusItem;
         // A plain item (a board tile) draws its ring whenever it has the focus.
-        _ringBefore = !!(_focusBefore && (_focusBefore.visualFocus !== undefined ? _focusBefore.visualFocus
-                                                                                : _focusBefore.activeFocus));
+        const control = _focusBefore as T.Control;
+        _ringBefore = control ? control.visualFocus : !!(_focusBefore && _focusBefore.activeFocus);
     }
     // Opened from the keyboard, the ring moves into the sheet with the keys.
     onOpened: {
-        const inside = anchorForWindow.Window.activeFocusItem;
+        const inside = sheet.background.Window.activeFocusItem;
         if (_ringBefore && inside && inside !== _focusBefore) {
             inside.focus = false;
             inside.forceActiveFocus(Qt.TabFocusReason);
@@ -89,7 +90,6 @@ T.Popup {
     }
 
     background: Item {
-        id: anchorForWindow
         clip: true
 
         // Only the top corners are round: the rectangle reaches below the sheet's bottom edge.
@@ -102,7 +102,6 @@ T.Popup {
 
         // Drags on the sheet itself; controls and scrolling areas in the content keep theirs.
         DragHandler {
-            id: drag
             objectName: "sheetDrag"
             target: null
             xAxis.enabled: false

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -62,7 +63,7 @@ BottomSheet {
     component TextAction: AbstractButton {
         id: action
 
-        implicitWidth: Math.max(AppDimens.controlHeight, label.implicitWidth + 2 * AppDimens.spaceL)
+        implicitWidth: Math.max(AppDimens.controlHeight, implicitContentWidth + 2 * AppDimens.spaceL)
         implicitHeight: AppDimens.controlHeight
         focusPolicy: Qt.StrongFocus
         hoverEnabled: true
@@ -74,7 +75,6 @@ BottomSheet {
         Keys.onEnterPressed: action.clicked()
 
         contentItem: Text {
-            id: label
             text: action.text
             font.family: Theme.fontFamily
             font.pixelSize: AppDimens.fontM
@@ -107,7 +107,8 @@ BottomSheet {
                 return;
             let next = currentIndex + delta;
             next = wrap ? (next % count + count) % count : Math.max(0, Math.min(count - 1, next));
-            choose(next);
+            const chooseIndex = wheel.choose;
+            chooseIndex(next);
             sheet._showPending();
         }
 
@@ -122,7 +123,8 @@ BottomSheet {
 
         onCurrentIndexChanged: {
             if (!sheet._showing && count > 0 && currentIndex >= 0) {
-                choose(currentIndex);
+                const chooseIndex = wheel.choose;
+                chooseIndex(currentIndex);
                 // The model may have clamped the choice or another wheel's index.
                 Qt.callLater(sheet._showPending);
             }

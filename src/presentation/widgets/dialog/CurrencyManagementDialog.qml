@@ -59,14 +59,14 @@ T.Popup {
     // Whether its focus ring showed: the keyboard opened the dialog.
     property bool _ringBefore: false
     onAboutToShow: {
-        _focusBefore = frame.Window.activeFocusItem;
+        _focusBefore = dialog.background.Window.activeFocusItem;
         // A plain item (a board tile) draws its ring whenever it has the focus.
-        _ringBefore = !!(_focusBefore && (_focusBefore.visualFocus !== undefined ? _focusBefore.visualFocus
-                                                                                : _focusBefore.activeFocus));
+        const control = _focusBefore as T.Control;
+        _ringBefore = control ? control.visualFocus : !!(_focusBefore && _focusBefore.activeFocus);
     }
     // Opened from the keyboard, the ring moves into the dialog with the keys.
     onOpened: {
-        const inside = frame.Window.activeFocusItem;
+        const inside = dialog.background.Window.activeFocusItem;
         if (_ringBefore && inside && inside !== _focusBefore) {
             inside.focus = false;
             inside.forceActiveFocus(Qt.TabFocusReason);
@@ -111,12 +111,15 @@ T.Popup {
     }
 
     background: Rectangle {
-        id: frame
         radius: AppDimens.spaceL
         color: Theme.current.dialogBackgroundColor
     }
 
-    contentItem: ColumnLayout {
+    contentItem: Content {}
+
+    // The title row, the list and Save. A type of its own so that the ids inside it do not make
+    // the deferred contentItem immediate.
+    component Content: ColumnLayout {
         id: content
         spacing: AppDimens.spaceM
         // Enter saves from anywhere in the dialog; the cross takes its own Enter.

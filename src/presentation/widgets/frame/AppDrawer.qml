@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Kelvo
 import Kelvo.Theme
 import Kelvo.Controls
@@ -30,8 +31,8 @@ Drawer {
     onAboutToShow: {
         _focusBefore = background.Window.activeFocusItem;
         // A plain item (a board tile) draws its ring whenever it has the focus.
-        _ringBefore = !!(_focusBefore && (_focusBefore.visualFocus !== undefined ? _focusBefore.visualFocus
-                                                                                : _focusBefore.activeFocus));
+        const control = _focusBefore as T.Control;
+        _ringBefore = control ? control.visualFocus : !!(_focusBefore && _focusBefore.activeFocus);
     }
     onOpened: {
         if (_ringBefore)
@@ -49,7 +50,7 @@ Drawer {
     }
 
     width: Math.min(340, parent ? parent.width * 0.8 : 340)
-    edge: Qt.application.layoutDirection === Qt.RightToLeft ? Qt.RightEdge : Qt.LeftEdge
+    edge: Application.layoutDirection === Qt.RightToLeft ? Qt.RightEdge : Qt.LeftEdge
     background: Rectangle { color: Theme.current.drawerBackgroundColor }
 
     function openLegal(route: string) {
@@ -291,12 +292,11 @@ Drawer {
                         Item {
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            width: themeSwitch.implicitWidth
-                            height: themeSwitch.implicitHeight
+                            // The switch's own size (no id inside the deferred contentItem).
+                            width: childrenRect.width
+                            height: childrenRect.height
                             CustomSwitch {
-                                id: themeSwitch
                                 objectName: "themeSwitch"
-                                anchors.fill: parent
                                 trackHeight: AppDimens.space2xl
                                 activeColor: Theme.palette.deepPurpleAccent
                                 value: themeEntry.dark

@@ -19,7 +19,9 @@ Rectangle {
     signal menuRequested()
     signal backRequested()
 
-    readonly property bool rowLeftToRight: ["fa", "ar", "ur", "ps"].indexOf(appController.locale) >= 0
+    // (Qt 6.4 describes an array to the QML tools as a QVariantList, without the array methods the
+    // engine gives it.)
+    readonly property bool rowLeftToRight: ["fa", "ar", "ur", "ps"].indexOf(appController.locale) >= 0 // qmllint disable type
 
     implicitHeight: 56
     color: Theme.current.appBarTheme.backgroundColor
