@@ -15,7 +15,8 @@
 #include "presentation/theme/app_fonts.h"
 #include "routes/app_pages.h"
 #include "support/recording_notifier.h"
-#include "utils/package_info.h"
+#include "presentation/widgets/common/package_info.h"
+#include "presentation/widgets/common/snack_bar_service.h"
 
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -334,6 +335,30 @@ private slots:
         QVERIFY(!shell.find(QStringLiteral("websiteEntry"))->isEnabled());
         shell.click(shell.find(QStringLiteral("backButton")));
         QTRY_COMPARE_WITH_TIMEOUT(shell.navigator->currentRoute(), QStringLiteral("/home_page"), 10000);
+    }
+
+    // The notification overlay is not made with the window but on the first notification, and
+    // still comes in with its entrance rather than at once; a second notification finds it made.
+    void theNotificationOverlayIsMadeByItsFirstNotification()
+    {
+        Shell shell(newSettings());
+        QVERIFY(shell.home());
+        QVERIFY(!shell.find(QStringLiteral("snackBarCard")));
+
+        shell.ui.utils().showSnackBar(QStringLiteral("Connection timed out"));
+        QQuickItem *card = shell.find(QStringLiteral("snackBarCard"));
+        QVERIFY(card);
+        QVERIFY2(card->opacity() < 1, "the card came in at once, without its entrance");
+        QTRY_COMPARE_WITH_TIMEOUT(card->opacity(), 1.0, 5000);
+        QCOMPARE(shell.find(QStringLiteral("snackBarMessage"))->property("text").toString(),
+                 QStringLiteral("\u200fConnection timed out"));
+
+        shell.ui.utils().snackBarService()->dismiss();
+        QTRY_COMPARE_WITH_TIMEOUT(card->opacity(), 0.0, 5000);
+        shell.ui.utils().showSnackBar(QStringLiteral("Server error"));
+        QCOMPARE(shell.find(QStringLiteral("snackBarCard")), card);
+        QTRY_COMPARE_WITH_TIMEOUT(shell.find(QStringLiteral("snackBarMessage"))->property("text").toString(),
+                                  QStringLiteral("\u200fServer error"), 5000);
     }
 };
 

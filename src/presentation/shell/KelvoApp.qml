@@ -110,10 +110,45 @@ ApplicationWindow {
         onClicked: window.navigator.back()
     }
 
-    SnackBar {
+    // The notification overlay and the share sheet are made when they are first needed, not
+    // with the window: the overlay brings the blur effect's module and its icon's shapes, which
+    // would cost the first frame time and the program some megabytes it may never use. Once
+    // made they stay, so each later notification or report opens at once.
+    Loader {
+        id: snackBar
         anchors.fill: parent
-        blurSource: stack
+        z: 1000
+        // By address, not as a type of this file: a type named here would have its module and
+        // imports resolved when the window is. Made showing, the overlay still plays its
+        // entrance: its shown state's transition runs when the state first applies.
+        Connections {
+            target: SnackBarService
+            enabled: snackBar.status === Loader.Null
+            function onVisibleChanged() {
+                if (SnackBarService.visible)
+                    snackBar.setSource("qrc:/qt/qml/Kelvo/Controls/SnackBar.qml", { blurSource: stack });
+            }
+        }
     }
 
-    ShareSheet {}
+    Loader {
+        id: shareSheet
+        // The sheet missed the request that made it.
+        onLoaded: {
+            if (ShareSheetService.open)
+                item.open();
+        }
+        Connections {
+            target: ShareSheetService
+            enabled: shareSheet.status === Loader.Null
+            function onOpenChanged() {
+                if (ShareSheetService.open)
+                    shareSheet.source = "qrc:/qt/qml/Kelvo/Controls/ShareSheet.qml";
+            }
+        }
+        // The service shares through a sheet only while one is attached: this place holds one
+        // before it is made.
+        Component.onCompleted: ShareSheetService.attachSheet()
+        Component.onDestruction: ShareSheetService.detachSheet()
+    }
 }
