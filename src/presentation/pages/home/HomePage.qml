@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Kelvo
@@ -93,8 +94,9 @@ AppScaffold {
     Shortcut { sequence: "Ctrl+2"; enabled: page.navigator.depth === 1; onActivated: page.home.selectPage(1) }
     Shortcut { sequence: "Ctrl+3"; enabled: page.navigator.depth === 1; onActivated: page.home.selectPage(2) }
 
-    // The selected tab, built afresh on each selection.
-    Loader {
+    // The selected tab, built afresh on each selection. Hosts rather than Loaders here: Qt 6.4's
+    // Loader refuses a component of this file, whose components are bound to it.
+    ComponentHost {
         id: tabView
         objectName: "tabView"
         anchors.fill: parent
@@ -149,7 +151,7 @@ AppScaffold {
         sheetHeight: chartContent.item ? chartContent.item.implicitHeight : 0
 
         // Each opening builds the sheet afresh, which fetches the currency's candles.
-        Loader {
+        ComponentHost {
             id: chartContent
             anchors.fill: parent
             active: chartSheet.visible
@@ -173,6 +175,7 @@ AppScaffold {
         }
     }
 
-    // The board starts once the page has been drawn.
-    Component.onCompleted: Qt.callLater(page.board.onReady)
+    // The board starts once the page has been drawn. (Qt 6.4's description of the Qt object gives
+    // callLater as a QJSValue property, not a method.)
+    Component.onCompleted: Qt.callLater(page.board.onReady) // qmllint disable type
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Kelvo
@@ -20,7 +21,7 @@ FocusScope {
     property bool offerLanguages: false
     property bool showBackButton: true
     default property alias content: body.data
-    readonly property alias drawer: drawerLoader.item
+    readonly property alias drawer: drawerMaker.object
 
     function goBack() {
         root.navigator.back();
@@ -50,10 +51,6 @@ FocusScope {
         showBackButton: root.showBackButton
         isHomePage: root.isHomePage
         title: root.title
-        onMenuRequested: {
-            if (drawerLoader.item)
-                drawerLoader.item.open();
-        }
         onBackRequested: root.goBack()
     }
 
@@ -66,26 +63,35 @@ FocusScope {
         anchors.bottom: bottomBar.top
     }
 
-    Loader {
+    // A host, and for the drawer (a popup, not an item) an instantiator, rather than Loaders:
+    // Qt 6.4's Loader refuses a component of a file whose components are bound to it.
+    ComponentHost {
         id: bottomBar
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: item ? item.implicitHeight : 0
+        height: bottomBar.item ? bottomBar.item.implicitHeight : 0
         sourceComponent: root.bottomNavigationBar
     }
 
-    Loader {
-        id: drawerLoader
+    Instantiator {
+        id: drawerMaker
         active: !root.showBackButton
-        sourceComponent: AppDrawer {
+        delegate: AppDrawer {
+            id: drawer
             objectName: "drawer"
-            parent: Overlay.overlay
+            // The frame's overlay: the drawer, made by the instantiator, has no item of its own
+            // to find the window by.
+            parent: root.Overlay.overlay
             height: parent ? parent.height : 0
             appController: root.appController
             navigator: root.navigator
             board: root.board
             offerLanguages: root.offerLanguages
+            Connections {
+                target: appBar
+                function onMenuRequested() { drawer.open(); }
+            }
         }
     }
 }

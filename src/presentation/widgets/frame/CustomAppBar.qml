@@ -91,9 +91,15 @@ Rectangle {
                 layoutDirection: row.layoutDirection
                 spacing: AppDimens.spaceM
 
-                Loader {
+                // Sized as the title is; a host rather than a Loader, which in Qt 6.4 refuses the
+                // title of a page whose components are bound to it.
+                ComponentHost {
+                    id: titleHost
                     objectName: "titleLoader"
                     anchors.verticalCenter: parent.verticalCenter
+                    width: titleHost.item ? titleHost.item.width : 0
+                    height: titleHost.item ? titleHost.item.height : 0
+                    fill: false
                     sourceComponent: root.title
                 }
                 Icon {

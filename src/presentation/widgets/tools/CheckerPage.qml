@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Kelvo
@@ -89,7 +90,9 @@ AppScaffold {
                 }
             }
 
-            Loader {
+            // A host rather than a Loader: Qt 6.4's Loader refuses the results of a page whose
+            // components are bound to it.
+            ComponentHost {
                 objectName: "results"
                 anchors.fill: parent
                 active: !root.isLoading
