@@ -81,8 +81,11 @@ function(kelvo_add_font_resources target)
         VERBATIM)
     list(APPEND outputs ${out_dir}/KELVO-Icons.ttf)
 
+    # Uncompressed, so the program hands the font database the resource's own bytes (see
+    # registerApplicationFonts) instead of an unpacked copy that lives as long as the program.
     qt_add_resources(${target} kelvo_fonts
         PREFIX /kelvo/fonts
         BASE ${out_dir}
+        OPTIONS --no-compress
         FILES ${outputs})
 endfunction()

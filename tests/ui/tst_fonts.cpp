@@ -1,9 +1,11 @@
 #include "presentation/theme/app_fonts.h"
 
+#include <QDirIterator>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QResource>
 #include <QTest>
 #include <QTextLayout>
 
@@ -31,6 +33,20 @@ private slots:
         const QStringList families = registerApplicationFonts();
         QCOMPARE(families, (QStringList{QStringLiteral("KELVO-Icons"), QStringLiteral("yekan"),
                                         QStringLiteral("yekanEn")}));
+    }
+
+    // Registration hands the font database the resource's own bytes; a compressed resource would
+    // cost an unpacked copy of every font for the life of the program.
+    void theFontsAreStoredUncompressed()
+    {
+        QDirIterator fonts(QStringLiteral(":/kelvo/fonts"), {QStringLiteral("*.ttf")}, QDir::Files);
+        int seen = 0;
+        while (fonts.hasNext()) {
+            const QString path = fonts.next();
+            QCOMPARE(QResource(path).compressionAlgorithm(), QResource::NoCompression);
+            ++seen;
+        }
+        QVERIFY(seen > 0);
     }
 
     void textFamiliesHaveRegularAndBold_data()
