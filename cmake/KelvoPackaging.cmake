@@ -103,7 +103,7 @@ function(kelvo_add_install_rules)
     install(TARGETS kelvo
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
         BUNDLE DESTINATION .)
-    if(TARGET finance-api)
+    if(KELVO_WITH_SERVER)
         install(PROGRAMS $<TARGET_FILE:finance-api> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME kelvo-finance-api)
         install(DIRECTORY ${PROJECT_SOURCE_DIR}/server/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kelvo/finance-api)
     endif()

@@ -9,7 +9,7 @@
 // - formatting the value read back gives the same text again.
 // Negative numbers keep the same digits behind a "-", and never show "-0".
 #include "fuzz_check.h"
-#include "utils/formatters/en_thousands_formatter.h"
+#include "presentation/widgets/common/en_thousands_formatter.h"
 #include "utils/formatters/format_number.h"
 
 #include <QRegularExpression>

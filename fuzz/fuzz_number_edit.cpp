@@ -13,7 +13,7 @@
 // - the caret stays after the same digit or point it followed in the typed text.
 #include "fuzz_check.h"
 #include "number_reference.h"
-#include "utils/formatters/en_thousands_formatter.h"
+#include "presentation/widgets/common/en_thousands_formatter.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -9,7 +9,7 @@
 //   equals formatNumber of the value the text holds (0 when it holds none).
 #include "fuzz_check.h"
 #include "number_reference.h"
-#include "utils/formatters/en_thousands_formatter.h"
+#include "presentation/widgets/common/en_thousands_formatter.h"
 #include "utils/formatters/format_number.h"
 
 #include <QRegularExpression>

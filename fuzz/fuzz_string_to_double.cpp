@@ -9,8 +9,8 @@
 // - everything else fails with JsonDecodeError "Invalid double value: " and the value's text;
 // - a result is always finite.
 #include "core/json/json_decode_error.h"
+#include "data/model/string_to_double_converter.h"
 #include "fuzz_check.h"
-#include "utils/converter/string_to_double_converter.h"
 
 #include <QRegularExpression>
 

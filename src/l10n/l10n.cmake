@@ -1,5 +1,5 @@
 # The string table: one Qt Linguist file per language, compiled to .qm at build time and embedded
-# in kelvo_presentation under :/i18n. The messages are id-based (qsTrId/qtTrId), so only lrelease
+# in kelvo_l10n under :/i18n. The messages are id-based (qsTrId/qtTrId), so only lrelease
 # runs here: lupdate would mark every id that no source names yet as vanished and lrelease would
 # then drop it. Translators edit the .ts files directly in Qt Linguist.
 set(kelvo_l10n_languages en fa ar ur ps de tr)
@@ -11,11 +11,11 @@ foreach(lang IN LISTS kelvo_l10n_languages)
 endforeach()
 set_source_files_properties(${kelvo_ts_files} PROPERTIES OUTPUT_LOCATION ${CMAKE_CURRENT_BINARY_DIR}/i18n)
 
-qt_add_lrelease(kelvo_presentation
+qt_add_lrelease(kelvo_l10n
     TS_FILES ${kelvo_ts_files}
     OPTIONS -idbased -silent
     QM_FILES_OUTPUT_VARIABLE kelvo_qm_files)
-qt_add_resources(kelvo_presentation kelvo_translations
+qt_add_resources(kelvo_l10n kelvo_translations
     PREFIX /i18n
     BASE ${CMAKE_CURRENT_BINARY_DIR}/i18n
     FILES ${kelvo_qm_files})

@@ -1,8 +1,8 @@
-#include "utils/formatters/digit_english_formatter.h"
-#include "utils/formatters/en_thousands_formatter.h"
+#include "presentation/widgets/common/digit_english_formatter.h"
+#include "presentation/widgets/common/en_thousands_formatter.h"
+#include "presentation/widgets/common/upper_case_text_formatter.h"
 #include "utils/formatters/format_number.h"
 #include "utils/formatters/standard_decimal.h"
-#include "utils/formatters/upper_case_text_formatter.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "core/json/json_decode_error.h"
-#include "utils/converter/string_to_double_converter.h"
-#include "utils/converter/to_string_converter.h"
+#include "data/model/string_to_double_converter.h"
+#include "data/model/to_string_converter.h"
 #include "utils/extension/string_ex.h"
 
 #include <QTest>

@@ -5,9 +5,9 @@
 
 #include "app/composition/service_registry.h"
 #include "page_harness.h"
+#include "presentation/widgets/common/en_thousands_formatter.h"
 #include "support/finance_api_process.h"
 #include "tst_currency_calculator_fixture.h"
-#include "utils/formatters/en_thousands_formatter.h"
 #include "utils/formatters/format_number.h"
 #include "utils/formatters/standard_decimal.h"
 #include "utils/log_service.h"

@@ -13,10 +13,10 @@
 #include "presentation/navigation/route_scope.h"
 #include "presentation/shell/ui_services.h"
 #include "presentation/theme/app_fonts.h"
-#include "routes/app_pages.h"
-#include "support/recording_notifier.h"
 #include "presentation/widgets/common/package_info.h"
 #include "presentation/widgets/common/snack_bar_service.h"
+#include "routes/app_pages.h"
+#include "support/recording_notifier.h"
 
 #include <QPointer>
 #include <QQmlApplicationEngine>

@@ -13,10 +13,10 @@
 #include "presentation/navigation/route_scope.h"
 #include "presentation/shell/ui_services.h"
 #include "presentation/theme/app_fonts.h"
+#include "presentation/widgets/common/sheet_share_service.h"
+#include "presentation/widgets/common/utils.h"
 #include "routes/app_pages.h"
 #include "support/recording_notifier.h"
-#include "utils/sheet_share_service.h"
-#include "utils/utils.h"
 
 #include <QPointer>
 #include <QQmlApplicationEngine>

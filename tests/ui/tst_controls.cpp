@@ -1,11 +1,11 @@
 // Qt Quick Test runner for the common controls (qml/tst_*.qml).
 
+#include "presentation/singleton/qml_instance.h"
 #include "presentation/theme/app_dimens_store.h"
 #include "presentation/theme/app_fonts.h"
 #include "presentation/theme/theme_holder.h"
-#include "utils/qml_instance.h"
-#include "utils/utils.h"
-#include "utils/formatters/text_input_formatter.h"
+#include "presentation/widgets/common/text_input_formatter.h"
+#include "presentation/widgets/common/utils.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>

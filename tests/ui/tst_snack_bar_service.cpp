@@ -1,5 +1,5 @@
-#include "utils/snack_bar_service.h"
-#include "utils/utils.h"
+#include "presentation/widgets/common/snack_bar_service.h"
+#include "presentation/widgets/common/utils.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -12,7 +12,7 @@ class TestSnackBarService : public QObject
 private slots:
     void showsForItsLifetimeThenHides()
     {
-        SnackBarService service;
+        SnackBarService service(nullptr);
         QSignalSpy visible(&service, &SnackBarService::visibleChanged);
         QElapsedTimer clock;
         clock.start();
@@ -27,7 +27,7 @@ private slots:
 
     void dropsAMessageWhileOneIsVisible()
     {
-        SnackBarService service;
+        SnackBarService service(nullptr);
         QSignalSpy shown(&service, &SnackBarService::shown);
         QVERIFY(service.show(QStringLiteral("first")));
         QVERIFY(!service.show(QStringLiteral("second")));
@@ -46,7 +46,7 @@ private slots:
 
     void anEmptyMessageStillShows()
     {
-        SnackBarService service;
+        SnackBarService service(nullptr);
         QSignalSpy shown(&service, &SnackBarService::shown);
         QVERIFY(service.show(QString()));
         QVERIFY(service.isVisible());
@@ -56,7 +56,7 @@ private slots:
 
     void dismissHidesAtOnceAndFreesTheSlot()
     {
-        SnackBarService service;
+        SnackBarService service(nullptr);
         QVERIFY(service.show(QStringLiteral("swipe me")));
         service.dismiss();
         QVERIFY(!service.isVisible());

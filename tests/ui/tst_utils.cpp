@@ -1,6 +1,6 @@
-#include "utils/package_info.h"
-#include "utils/sheet_share_service.h"
-#include "utils/utils.h"
+#include "presentation/widgets/common/package_info.h"
+#include "presentation/widgets/common/sheet_share_service.h"
+#include "presentation/widgets/common/utils.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "data/model/time_series_values.h"
 
 #include "core/json/json_read.h"
-#include "utils/converter/string_to_double_converter.h"
+#include "data/model/string_to_double_converter.h"
 
 #include <QRegularExpression>
 #include <QTimeZone>

@@ -4,7 +4,7 @@
 #include "domain/usecase/fetch_currencies_use_case.h"
 #include "l10n/app_localizations.h"
 #include "presentation/controllers/kelvo_app_controller.h"
-#include "utils/formatters/en_thousands_formatter.h"
+#include "presentation/widgets/common/en_thousands_formatter.h"
 #include "utils/formatters/format_number.h"
 #include "utils/formatters/standard_decimal.h"
 #include "utils/notifier.h"

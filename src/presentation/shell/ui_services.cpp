@@ -1,6 +1,6 @@
 #include "ui_services.h"
 
-#include "utils/qml_instance.h"
+#include "presentation/singleton/qml_instance.h"
 
 UiServices::UiServices()
 {

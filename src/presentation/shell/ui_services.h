@@ -2,7 +2,7 @@
 
 #include "presentation/theme/app_dimens_store.h"
 #include "presentation/theme/theme_holder.h"
-#include "utils/utils.h"
+#include "presentation/widgets/common/utils.h"
 
 // The services every view reads through a QML singleton: the layout metrics, the theme and
 // `Utils` (notification, sharing, opening addresses, package information). Start-up owns one set;

@@ -1,7 +1,7 @@
 #include "app_dimens_store.h"
 
+#include "presentation/singleton/qml_instance.h"
 #include "utils/log_categories.h"
-#include "utils/qml_instance.h"
 
 #include <QJSEngine>
 #include <QPointer>

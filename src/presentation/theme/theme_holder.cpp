@@ -3,7 +3,7 @@
 #include "app_dimens_store.h"
 #include "app_themes.h"
 
-#include "utils/qml_instance.h"
+#include "presentation/singleton/qml_instance.h"
 
 #include <QJSEngine>
 

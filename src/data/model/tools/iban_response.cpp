@@ -2,7 +2,7 @@
 
 #include "core/json/json_read.h"
 #include "data/model/json_write.h"
-#include "utils/converter/to_string_converter.h"
+#include "data/model/to_string_converter.h"
 
 IbanResponse IbanResponse::fromJson(const JsonObject &json)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/formatters/text_input_formatter.h"
+#include "presentation/widgets/common/text_input_formatter.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "utils_bridge.h"
 
-#include "utils/qml_instance.h"
-#include "utils/utils.h"
+#include "presentation/singleton/qml_instance.h"
+#include "presentation/widgets/common/utils.h"
 
 #include <QQmlEngine>
 

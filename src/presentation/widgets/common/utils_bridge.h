@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/package_info.h"
+#include "presentation/widgets/common/package_info.h"
 
 #include <QObject>
 #include <QPointer>

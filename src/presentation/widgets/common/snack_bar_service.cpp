@@ -1,11 +1,23 @@
 #include "snack_bar_service.h"
 
+#include "presentation/singleton/qml_instance.h"
+#include "utils.h"
+
 SnackBarService::SnackBarService(QObject *parent)
     : QObject(parent)
 {
     _timer.setSingleShot(true);
     _timer.setInterval(lifetime);
     connect(&_timer, &QTimer::timeout, this, [this] { setVisible(false); });
+}
+
+SnackBarService *SnackBarService::create(QQmlEngine *, QJSEngine *)
+{
+    Utils *utils = QmlInstance<Utils>::forEngine();
+    SnackBarService *service = utils ? utils->snackBarService() : nullptr;
+    if (service)
+        QJSEngine::setObjectOwnership(service, QJSEngine::CppOwnership);
+    return service;
 }
 
 bool SnackBarService::show(const QString &message)

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "utils/formatters/text_input_formatter.h"
+#include "presentation/widgets/common/text_input_formatter.h"
+
+#include <QtQml/qqmlregistration.h>
 
 // Upper-cases what is typed (IBAN and country-code fields).
+// Creatable in QML as `UpperCaseTextFormatter {}`.
 class UpperCaseTextFormatter : public TextInputFormatter
 {
     Q_OBJECT
+    QML_ELEMENT
 public:
     using TextInputFormatter::TextInputFormatter;
 

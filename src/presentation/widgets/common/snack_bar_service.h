@@ -3,22 +3,33 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 
+class QJSEngine;
+class QQmlEngine;
+
 // The transient notification at the top of the window, as state: which message shows and for how
 // long. It shows one message at a time and queues nothing: a message that arrives while another
-// is visible is dropped. The root view's SnackBar overlay draws it.
+// is visible is dropped. The root view's SnackBar overlay draws it. In QML it is the singleton
+// `SnackBarService`: the instance `Utils` owns.
 class SnackBarService : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(bool visible READ isVisible NOTIFY visibleChanged)
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
 
 public:
     static constexpr std::chrono::milliseconds lifetime{1200};
 
-    explicit SnackBarService(QObject *parent = nullptr);
+    // No default argument: Qt 6.4 builds a default-constructible singleton itself and would then
+    // never call create().
+    explicit SnackBarService(QObject *parent);
+    // The QML singleton: the service of the `Utils` that start-up installed, kept in C++ ownership.
+    static SnackBarService *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
     [[nodiscard]] bool isVisible() const { return _visible; }
     [[nodiscard]] QString message() const { return _message; }

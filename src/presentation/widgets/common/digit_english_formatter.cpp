@@ -1,4 +1,4 @@
-#include "utils/formatters/digit_english_formatter.h"
+#include "presentation/widgets/common/digit_english_formatter.h"
 
 #include "utils/extension/string_ex.h"
 

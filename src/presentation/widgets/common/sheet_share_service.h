@@ -3,17 +3,23 @@
 #include "share_service.h"
 
 #include <QPromise>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
-
 #include <optional>
+
+class QJSEngine;
+class QQmlEngine;
 
 // Sharing on desktops without a system share sheet: a modal sheet of the program's own shows the
 // report with two actions, copy to the clipboard and e-mail it. The sheet (a view) registers
-// itself with `attachSheet` and follows `open` and `text`.
+// itself with `attachSheet` and follows `open` and `text`. In QML it is the singleton
+// `ShareSheetService`.
 class SheetShareService : public ShareService
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(ShareSheetService)
+    QML_SINGLETON
     Q_PROPERTY(bool open READ isOpen NOTIFY openChanged)
     Q_PROPERTY(QString text READ text NOTIFY openChanged)
 
@@ -22,6 +28,10 @@ public:
     using AddressOpener = std::function<void(const QString &)>;
     explicit SheetShareService(AddressOpener openAddress, QObject *parent = nullptr);
     ~SheetShareService() override;
+    // The QML singleton: the sheet service of the `Utils` that start-up installed, kept in C++
+    // ownership. When a platform share picker has replaced the sheet, it is an idle sheet service
+    // nobody calls, owned by the engine.
+    static SheetShareService *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
     [[nodiscard]] QFuture<QString> share(const QString &text) override;
 

@@ -1,7 +1,11 @@
 #include "sheet_share_service.h"
 
+#include "presentation/singleton/qml_instance.h"
+#include "utils.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QUrl>
 
 SheetShareService::SheetShareService(AddressOpener openAddress, QObject *parent)
@@ -14,6 +18,16 @@ SheetShareService::~SheetShareService()
 {
     // A caller still waiting must not wait forever.
     finish(QString());
+}
+
+SheetShareService *SheetShareService::create(QQmlEngine *qmlEngine, QJSEngine *)
+{
+    Utils *utils = QmlInstance<Utils>::forEngine();
+    if (auto *sheet = utils ? qobject_cast<SheetShareService *>(utils->shareService()) : nullptr) {
+        QJSEngine::setObjectOwnership(sheet, QJSEngine::CppOwnership);
+        return sheet;
+    }
+    return new SheetShareService({}, qmlEngine);
 }
 
 QFuture<QString> SheetShareService::share(const QString &text)

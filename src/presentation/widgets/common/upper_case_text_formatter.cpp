@@ -1,4 +1,4 @@
-#include "utils/formatters/upper_case_text_formatter.h"
+#include "presentation/widgets/common/upper_case_text_formatter.h"
 
 #include <algorithm>
 

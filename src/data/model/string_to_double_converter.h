@@ -9,8 +9,7 @@
 // does not read. Anything unreadable raises JsonDecodeError, so a bad value fails the decoding
 // of the whole answer like any other shape mismatch.
 //
-// Header-only on purpose: it reads the core layer's JSON type, and compiling it where records
-// are decoded keeps the utilities library free of a dependency on the core library.
+// Used by the records' decoders only, so it lives beside them (header-only: it is a few lines).
 class StringToDoubleConverter
 {
 public:

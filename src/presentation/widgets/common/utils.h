@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notifier.h"
 #include "package_info.h"
+#include "utils/notifier.h"
 
 #include <QFuture>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "utils/formatters/en_thousands_formatter.h"
+#include "presentation/widgets/common/en_thousands_formatter.h"
 
 #include "utils/extension/string_ex.h"
 

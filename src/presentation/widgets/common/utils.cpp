@@ -1,16 +1,12 @@
 #include "utils.h"
 
-#include "log_service.h"
 #include "sheet_share_service.h"
 #include "snack_bar_service.h"
 #include "utils/log_categories.h"
+#include "utils/log_service.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-
-#ifndef KELVO_PROJECT_VERSION
-#define KELVO_PROJECT_VERSION "0.0.0"
-#endif
 
 namespace {
 
@@ -29,7 +25,7 @@ void refuseUrl(const QString &reason)
 
 Utils::Utils(QObject *parent)
     : QObject(parent)
-    , _snackBar(std::make_unique<SnackBarService>())
+    , _snackBar(std::make_unique<SnackBarService>(nullptr))
     , _urlHandler(openWithDesktop)
 {
     setShareService(nullptr);

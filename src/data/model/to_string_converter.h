@@ -12,7 +12,7 @@
 // gives "100000", 0.0001 gives "0.0001"), as a person would write it; the JSON writer's form,
 // which keeps "1e-04", is for machines.
 //
-// Header-only on purpose: see StringToDoubleConverter.
+// Used by the records' decoders only, so it lives beside them (see StringToDoubleConverter).
 class ToStringConverter
 {
 public:

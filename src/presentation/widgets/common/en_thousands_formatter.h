@@ -1,13 +1,17 @@
 #pragma once
 
-#include "utils/formatters/text_input_formatter.h"
+#include "presentation/widgets/common/text_input_formatter.h"
+
+#include <QtQml/qqmlregistration.h>
 
 // The amount and rate fields: whatever is typed (Latin, Persian or Arabic digits and
 // separators) is shown as Latin digits grouped with commas, and the caret stays after the same
 // digit it followed before the commas moved.
+// Creatable in QML as `EnThousandsFormatter {}`.
 class EnThousandsFormatter : public TextInputFormatter
 {
     Q_OBJECT
+    QML_ELEMENT
 public:
     using TextInputFormatter::TextInputFormatter;
 

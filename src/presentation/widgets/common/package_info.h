@@ -2,11 +2,14 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
-// What the program knows about its own build: name, version text and build number.
+// What the program knows about its own build: name, version text and build number. A QML value
+// type (`Utils.packageInfo`).
 class PackageInfo
 {
     Q_GADGET
+    QML_VALUE_TYPE(packageInfo)
     Q_PROPERTY(QString appName MEMBER appName)
     Q_PROPERTY(QString version MEMBER version)
     Q_PROPERTY(QString buildNumber MEMBER buildNumber)
