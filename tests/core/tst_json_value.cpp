@@ -104,11 +104,21 @@ private slots:
         QCOMPARE(*back, value);
     }
 
-    // A byte-order mark starts the document at most; at the start of a value or a key it is text.
+    // A byte-order mark starts the document at most; at the start of a value or a key it is text,
+    // however many there are.
+    void aLeadingByteOrderMarkInAStringIsKept_data()
+    {
+        QTest::addColumn<int>("marks");
+        QTest::newRow("one") << 1;
+        QTest::newRow("two") << 2;
+        QTest::newRow("four") << 4;
+    }
     void aLeadingByteOrderMarkInAStringIsKept()
     {
-        const QString bom(QChar(0xFEFF));
-        const JsonValue value(JsonObject{{bom + QStringLiteral("k"), JsonValue(bom + QStringLiteral("text"))}});
+        QFETCH(int, marks);
+        const QString bom(marks, QChar(0xFEFF));
+        const JsonValue value(JsonObject{{bom + QStringLiteral("k"), JsonValue(bom + QStringLiteral("text"))},
+                                         {QStringLiteral("only"), JsonValue(bom)}});
         const auto back = parseJson(QByteArray("\xEF\xBB\xBF") + value.toJson());
         QVERIFY(back);
         QCOMPARE(*back, value);

@@ -1,6 +1,8 @@
 #include "core/json/json_value.h"
 
+#include <QByteArrayView>
 #include <QHash>
+#include <QStringDecoder>
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
@@ -14,13 +16,15 @@ namespace {
 
 // A string's text exactly as sent. QString::fromUtf8 drops a byte-order mark at the start of its
 // input, which here is the start of one string value, not of the document: a value beginning with
-// U+FEFF would lose it.
+// U+FEFF (once or several times) would lose the first. Only such values take the slower decoder
+// told to keep it.
 QString textOf(const char *str, rapidjson::SizeType length)
 {
-    QString text = QString::fromUtf8(str, qsizetype(length));
-    if (length >= 3 && QByteArrayView(str, 3) == "\xEF\xBB\xBF" && !text.startsWith(QChar(0xFEFF)))
-        text.prepend(QChar(0xFEFF));
-    return text;
+    const QByteArrayView bytes(str, qsizetype(length));
+    if (!bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(bytes);
 }
 
 // Answers nest deeper than this only when they are hostile; refusing them keeps every later
