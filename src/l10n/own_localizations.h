@@ -15,7 +15,10 @@ class QTranslator;
     X(ratesNotCurrent)             \
     X(shareCopy)                   \
     X(shareEmail)                  \
-    X(shareClose)
+    X(shareClose)                  \
+    X(dateYear)                    \
+    X(dateMonth)                   \
+    X(dateDay)
 
 class OwnLocalizations
 {

@@ -50,6 +50,8 @@ Rows rowsOf(const QVariant &card)
     return rows;
 }
 
+using namespace Qt::StringLiterals;
+
 QString accessibleName(QQuickItem *item)
 {
     QAccessibleInterface *face = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
@@ -628,13 +630,15 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("rightToLeft");
-        QTest::newRow("en") << QStringLiteral("en") << false;
-        QTest::newRow("fa") << QStringLiteral("fa") << true;
+        QTest::addColumn<QStringList>("wheelNames");
+        QTest::newRow("en") << QStringLiteral("en") << false << QStringList{u"Year"_s, u"Month"_s, u"Day"_s};
+        QTest::newRow("fa") << QStringLiteral("fa") << true << QStringList{u"سال"_s, u"ماه"_s, u"روز"_s};
     }
     void theDateFieldsFeedTheLookUp()
     {
         QFETCH(QString, language);
         QFETCH(bool, rightToLeft);
+        QFETCH(QStringList, wheelNames);
         Shell shell(newSettings(), language, vatAnswer);
         QVERIFY(shell.window);
         QVERIFY(shell.open(QStringLiteral("vatTile"), QStringLiteral("vatCheckerPage")));
@@ -654,6 +658,13 @@ private slots:
         shell.click(maxField);
         QTRY_VERIFY(shell.find(QStringLiteral("datePickerConfirm")));
         QTest::qWait(400); // the sheet slides up
+        // A screen reader names the wheels in the program's language.
+        const QStringList wheels{u"yearWheel"_s, u"monthWheel"_s, u"dayWheel"_s};
+        for (qsizetype i = 0; i < wheels.size(); ++i) {
+            QQuickItem *wheel = shell.find(wheels[i]);
+            QVERIFY2(wheel, qPrintable(wheels[i]));
+            QCOMPARE(accessibleName(wheel), wheelNames[i]);
+        }
         shell.click(shell.find(QStringLiteral("datePickerConfirm")));
         const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
         QTRY_COMPARE(maxField->property("text").toString(), today);

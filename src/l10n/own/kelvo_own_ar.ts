@@ -19,5 +19,17 @@
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
+    <message id="dateYear">
+        <source>Year</source>
+        <translation>السنة</translation>
+    </message>
+    <message id="dateMonth">
+        <source>Month</source>
+        <translation>الشهر</translation>
+    </message>
+    <message id="dateDay">
+        <source>Day</source>
+        <translation>اليوم</translation>
+    </message>
 </context>
 </TS>

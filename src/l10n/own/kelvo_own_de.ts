@@ -19,5 +19,17 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message id="dateYear">
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message id="dateMonth">
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message id="dateDay">
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
 </context>
 </TS>

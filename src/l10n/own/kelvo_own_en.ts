@@ -19,5 +19,17 @@
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message id="dateYear">
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message id="dateMonth">
+        <source>Month</source>
+        <translation>Month</translation>
+    </message>
+    <message id="dateDay">
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,17 @@
         <source>Close</source>
         <translation>بستن</translation>
     </message>
+    <message id="dateYear">
+        <source>Year</source>
+        <translation>سال</translation>
+    </message>
+    <message id="dateMonth">
+        <source>Month</source>
+        <translation>ماه</translation>
+    </message>
+    <message id="dateDay">
+        <source>Day</source>
+        <translation>روز</translation>
+    </message>
 </context>
 </TS>

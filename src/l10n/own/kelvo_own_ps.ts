@@ -19,5 +19,17 @@
         <source>Close</source>
         <translation>بندول</translation>
     </message>
+    <message id="dateYear">
+        <source>Year</source>
+        <translation>کال</translation>
+    </message>
+    <message id="dateMonth">
+        <source>Month</source>
+        <translation>میاشت</translation>
+    </message>
+    <message id="dateDay">
+        <source>Day</source>
+        <translation>ورځ</translation>
+    </message>
 </context>
 </TS>

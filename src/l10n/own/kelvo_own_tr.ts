@@ -19,5 +19,17 @@
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
+    <message id="dateYear">
+        <source>Year</source>
+        <translation>Yıl</translation>
+    </message>
+    <message id="dateMonth">
+        <source>Month</source>
+        <translation>Ay</translation>
+    </message>
+    <message id="dateDay">
+        <source>Day</source>
+        <translation>Gün</translation>
+    </message>
 </context>
 </TS>

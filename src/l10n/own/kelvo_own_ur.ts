@@ -19,5 +19,17 @@
         <source>Close</source>
         <translation>بند کریں</translation>
     </message>
+    <message id="dateYear">
+        <source>Year</source>
+        <translation>سال</translation>
+    </message>
+    <message id="dateMonth">
+        <source>Month</source>
+        <translation>مہینہ</translation>
+    </message>
+    <message id="dateDay">
+        <source>Day</source>
+        <translation>دن</translation>
+    </message>
 </context>
 </TS>

@@ -247,7 +247,7 @@ BottomSheet {
                         labels: pending.years
                         wrap: false
                         choose: (index) => { pending.yearIndex = index; }
-                        Accessible.name: qsTr("Year")
+                        Accessible.name: qsTrId("dateYear")
                     }
                     DateWheel {
                         id: monthWheel
@@ -255,14 +255,14 @@ BottomSheet {
                         share: 2
                         labels: pending.months
                         choose: (index) => { pending.monthIndex = index; }
-                        Accessible.name: qsTr("Month")
+                        Accessible.name: qsTrId("dateMonth")
                     }
                     DateWheel {
                         id: dayWheel
                         objectName: "dayWheel"
                         labels: pending.days
                         choose: (index) => { pending.dayIndex = index; }
-                        Accessible.name: qsTr("Day")
+                        Accessible.name: qsTrId("dateDay")
                     }
                 }
             }
