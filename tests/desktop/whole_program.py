@@ -180,9 +180,10 @@ def main():
         scroll_into_view(desk, add_profit, page)
         desk.click(add_profit)
         desk.wait_until(lambda: add_profit.has_state(_state("STATE_CHECKED")), "Add Profit to be ticked")
+        # The chip by its accessible action, as a screen reader chooses it.
         chip = desk.find("push button", "5%", showing=False)
         scroll_into_view(desk, chip, page)
-        desk.click(chip)
+        desk.press(chip)
         wait_figure(desk, "Rate with Profit", "0.95454546")
         wait_figure(desk, "Received", "238.6364", index=1)
         log("exchange example done")

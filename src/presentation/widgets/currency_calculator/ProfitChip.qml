@@ -18,6 +18,9 @@ AbstractButton {
     Accessible.name: chip.text
     Accessible.checkable: true
     Accessible.checked: chip.chosen
+    // Qt 6.4's accessibility bridge runs a control's actions only through these handlers.
+    Accessible.onPressAction: chip.clicked()
+    Accessible.onToggleAction: chip.clicked()
     Keys.onReturnPressed: chip.clicked()
     Keys.onEnterPressed: chip.clicked()
     ToolTip.visible: hovered
