@@ -52,6 +52,7 @@ ApplicationWindow {
             SnackBarService.show(snackBarMessage);
         // Later, once the share sheet has registered itself.
         if (shareText.length > 0)
-            Qt.callLater(() => Utils.shareContent(shareText));
+            // (Qt 6.4 describes callLater to the QML tools as a property, not a method.)
+            Qt.callLater(() => Utils.shareContent(shareText)); // qmllint disable type
     }
 }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Kelvo
 import Kelvo.Theme
 import Kelvo.Controls
@@ -59,12 +60,14 @@ ApplicationWindow {
             function onPushRequested(page: url, properties: var) {
                 const item = window.activeFocusItem;
                 // A plain item (a board tile) draws its ring whenever it has the focus.
-                const ring = !!(item && (item.visualFocus !== undefined ? item.visualFocus : item.activeFocus));
+                const control = item as T.Control;
+                const ring = control ? control.visualFocus : !!(item && item.activeFocus);
                 stack.focusBefore.push({ item: item, ring: ring });
                 stack.push(page, properties);
                 stack.takeKeys();
-                // Again once the key or click that opened the page is done with.
-                Qt.callLater(stack.takeKeys);
+                // Again once the key or click that opened the page is done with. (Qt 6.4
+                // describes callLater to the QML tools as a property, not a method.)
+                Qt.callLater(stack.takeKeys); // qmllint disable type
             }
             function onPopRequested() {
                 stack.pop();
@@ -90,15 +93,17 @@ ApplicationWindow {
     // Back from a pushed page; the home page is never left for the splash.
     // A platform's standard key may be one of the spelled-out ones (Back is Alt+Left on Linux),
     // and a sequence held twice only fires as ambiguous: both signals act.
+    // (Qt 6.4 describes StandardKey to the QML tools as a value type, whose enumeration they
+    // cannot look up.)
     Shortcut {
-        sequences: [StandardKey.Back, "Esc", "Alt+Left"]
+        sequences: [StandardKey.Back, "Esc", "Alt+Left"] // qmllint disable unqualified
         enabled: window.navigator.depth > 1
         onActivated: window.navigator.back()
         onActivatedAmbiguously: window.navigator.back()
     }
     // Ctrl+Q spelled out as well: Windows has no standard key for quitting.
     Shortcut {
-        sequences: [StandardKey.Quit, "Ctrl+Q"]
+        sequences: [StandardKey.Quit, "Ctrl+Q"] // qmllint disable unqualified
         context: Qt.ApplicationShortcut
         onActivated: Qt.quit()
         onActivatedAmbiguously: Qt.quit()
@@ -135,8 +140,9 @@ ApplicationWindow {
         id: shareSheet
         // The sheet missed the request that made it.
         onLoaded: {
-            if (ShareSheetService.open)
-                item.open();
+            const sheet = shareSheet.item as T.Popup;
+            if (sheet && ShareSheetService.open)
+                sheet.open();
         }
         Connections {
             target: ShareSheetService

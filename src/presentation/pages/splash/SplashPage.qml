@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kelvo
 import Kelvo.Theme
@@ -32,7 +33,8 @@ Rectangle {
 
     component ShaderLikeSweep: Item {
         id: sweep
-        property real phase: 0
+        // Starts at 0, the default.
+        property real phase
         clip: true
 
         Text {
