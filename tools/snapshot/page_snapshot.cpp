@@ -14,12 +14,16 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QProcessEnvironment>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTextStream>
 #include <QTimer>
+#include <QUrlQuery>
 
 #include <functional>
 
@@ -31,10 +35,10 @@ int fail(const QString &message)
     return 1;
 }
 
-QObject *findDrawer(QQuickWindow *window)
+QObject *findNamed(QQuickWindow *window, const QString &name)
 {
     for (QObject *object : window->findChildren<QObject *>()) {
-        if (object->objectName() == QLatin1String("drawer"))
+        if (object->objectName() == name)
             return object;
     }
     return nullptr;
@@ -183,9 +187,38 @@ int runPageSnapshot(QGuiApplication &app, const QStringList &arguments)
                         QMetaObject::invokeMethod(button, "clicked");
                     }
                 });
+            } else if (pageName == QLatin1String("board-stale")) {
+                // The board after its refreshes kept failing: the local server is told to fail the
+                // board from now on, and the refresh period is shortened until the warning shows.
+                auto *network = new QNetworkAccessManager(&app);
+                QUrl control = parsed.settings->apiBaseUrl.resolved(QUrl(QStringLiteral("/_control/faults")));
+                control.setQuery(QUrlQuery({{QStringLiteral("path"), QStringLiteral("/FinanceApi/Home/currencies")},
+                                            {QStringLiteral("mode"), QStringLiteral("error")},
+                                            {QStringLiteral("status"), QStringLiteral("503")}}));
+                QNetworkRequest request(control);
+                request.setRawHeader("Authorization", "Bearer " + parsed.settings->apiToken.toUtf8());
+                QNetworkReply *reply = network->post(request, QByteArray());
+                QObject::connect(reply, &QNetworkReply::finished, &app, [&, reply, board] {
+                    reply->deleteLater();
+                    if (reply->error() != QNetworkReply::NoError) {
+                        exitCode = fail(QStringLiteral("the local server refused the fault: %1").arg(reply->errorString()));
+                        QGuiApplication::exit(exitCode);
+                        return;
+                    }
+                    QObject::connect(board, &CurrencyBoardPageController::ratesStaleChanged, &app, [&, board] {
+                        if (!board->ratesStale())
+                            return;
+                        // Back to the minute, so the picture shows the tiles, not a refresh.
+                        board->setRefreshInterval(CurrencyBoardPageController::defaultRefreshInterval);
+                        settleThenGrab(2500);
+                    });
+                    board->setRefreshInterval(std::chrono::milliseconds(100));
+                });
+                return;
             } else if (pageName == QLatin1String("drawer")) {
-                if (QObject *drawer = findDrawer(startup.window()))
-                    QMetaObject::invokeMethod(drawer, "open");
+                // The drawer is made by the menu button's first press.
+                if (QObject *menu = findNamed(startup.window(), QStringLiteral("menuButton")))
+                    QMetaObject::invokeMethod(menu, "clicked");
             }
             settleThenGrab(2500);
         });

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Kelvo
 import Kelvo.Theme
 
@@ -74,11 +75,24 @@ FocusScope {
         sourceComponent: root.bottomNavigationBar
     }
 
+    // The drawer is made by the first request for it, not with the page: its language and
+    // currency lists cost megabytes and start-up time that a day at the board may never need.
+    // Once made it stays for the page's life.
+    property bool _drawerWanted: false
+    Connections {
+        target: appBar
+        function onMenuRequested() {
+            const drawer = drawerMaker.object as T.Popup;
+            if (drawer)
+                drawer.open();
+            else
+                root._drawerWanted = true;
+        }
+    }
     Instantiator {
         id: drawerMaker
-        active: !root.showBackButton
+        active: !root.showBackButton && root._drawerWanted
         delegate: AppDrawer {
-            id: drawer
             objectName: "drawer"
             // The frame's overlay: the drawer, made by the instantiator, has no item of its own
             // to find the window by.
@@ -88,10 +102,8 @@ FocusScope {
             navigator: root.navigator
             board: root.board
             offerLanguages: root.offerLanguages
-            Connections {
-                target: appBar
-                function onMenuRequested() { drawer.open(); }
-            }
+            // Made by a request to open it.
+            Component.onCompleted: open()
         }
     }
 }
