@@ -7,6 +7,7 @@
 #include "fake_chain.h"
 #include "page_harness.h"
 #include "root_view.h"
+#include "presentation/controllers/currency_board_page_controller.h"
 #include "presentation/controllers/kelvo_app_controller.h"
 #include "presentation/navigation/navigator.h"
 #include "presentation/navigation/route_scope.h"
@@ -39,6 +40,7 @@ struct Shell
         chain.repository.groupIdCurrencies.answerSuccess({});
         chain.repository.currencies.answerSuccess({});
         chain.repository.letterRandom.answerSuccess(LetterResponse());
+        chain.repository.timeSeries.answerSuccess(TimeSeriesResponse());
         app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier, &ui.theme());
         app->onInit();
         navigator = std::make_unique<Navigator>(AppPages::pages());
@@ -167,6 +169,8 @@ private slots:
                              << QStringList{"backButton", "binField", "checkButton"};
         QTest::newRow("SWIFT") << "/swift_checker_page" << "swiftCheckerPage"
                                << QStringList{"backButton", "swiftField", "bankField", "cityField", "countryField", "checkButton"};
+        QTest::newRow("VAT") << "/vat_checker_page" << "vatCheckerPage"
+                             << QStringList{"backButton", "comboBox", "minDateField", "maxDateField", "checkButton"};
         QTest::newRow("about") << "/about_us_page" << "aboutUsPage" << QStringList{"backButton"};
         QTest::newRow("terms") << "/terms_and_conditions_page" << "termsPage" << QStringList{"backButton"};
         QTest::newRow("contact") << "/contact_us_page" << "contactUsPage"
@@ -229,18 +233,32 @@ private slots:
         QTest::addColumn<QString>("opener");
         QTest::addColumn<int>("press");
         QTest::addColumn<QString>("popup");
-        QTest::newRow("drawer") << "menuButton" << int(Qt::Key_Return) << "drawer";
-        QTest::newRow("management dialog") << "manageCurrencies" << int(Qt::Key_Space) << "";
-        QTest::newRow("detail sheet") << "boardTile" << int(Qt::Key_Return) << "";
-
+        // Whether the board's first tile is a currency without cash rates, whose tile opens its
+        // chart instead of its details.
+        QTest::addColumn<bool>("chartTile");
+        QTest::newRow("drawer") << "menuButton" << int(Qt::Key_Return) << "drawer" << false;
+        QTest::newRow("management dialog") << "manageCurrencies" << int(Qt::Key_Space) << "" << false;
+        QTest::newRow("detail sheet") << "boardTile" << int(Qt::Key_Return) << "" << false;
+        QTest::newRow("chart sheet") << "boardTile" << int(Qt::Key_Return) << "chartSheet" << true;
     }
     void escapeClosesTheTopmostThenGoesBack()
     {
         QFETCH(QString, opener);
         QFETCH(int, press);
         QFETCH(QString, popup);
+        QFETCH(bool, chartTile);
         Shell shell(newSettings());
         QVERIFY(shell.home());
+        if (chartTile) {
+            // The euro, chosen onto the board in the dollar's place.
+            auto *board = shell.navigator->currentScope()->find<CurrencyBoardPageController>();
+            QVERIFY(board);
+            board->saveCurrencySelection({QStringLiteral("EUR")});
+            QTRY_VERIFY(([&] {
+                QQuickItem *tile = shell.find(QStringLiteral("boardTile"));
+                return board->displayCurrencies()->count() == 1 && tile && !tile->property("isRegister").toBool();
+            }()));
+        }
         QVERIFY(shell.tabTo(opener));
         QQuickItem *openerItem = shell.focused();
         QVERIFY(showsFocus(openerItem));

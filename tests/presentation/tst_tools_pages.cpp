@@ -193,6 +193,12 @@ private slots:
         QVERIFY2(report.startsWith(buildIbanReportShareText(fullIban(QStringLiteral("TRUE")), {}).section(u'\u23F0', 0, 0)),
                  qPrintable(report));
         QVERIFY(report.endsWith(u'\n'));
+        // The sheet itself, made by this first report, shows it; made once, it opens again.
+        QTRY_VERIFY(shell.find(QStringLiteral("share_copy")));
+        sheet->close();
+        QTRY_VERIFY(!shell.find(QStringLiteral("share_copy")));
+        shell.click(shell.find(QStringLiteral("shareButton")));
+        QTRY_VERIFY(shell.find(QStringLiteral("share_copy")));
         sheet->close();
 
         // Back: the page's controller goes with its route.
