@@ -198,18 +198,20 @@ int runPageSnapshot(QGuiApplication &app, const QStringList &arguments)
                 QNetworkRequest request(control);
                 request.setRawHeader("Authorization", "Bearer " + parsed.settings->apiToken.toUtf8());
                 QNetworkReply *reply = network->post(request, QByteArray());
-                QObject::connect(reply, &QNetworkReply::finished, &app, [&, reply, board] {
+                QObject::connect(reply, &QNetworkReply::finished, &app, [&, reply, board, network, request] {
                     reply->deleteLater();
                     if (reply->error() != QNetworkReply::NoError) {
                         exitCode = fail(QStringLiteral("the local server refused the fault: %1").arg(reply->errorString()));
                         QGuiApplication::exit(exitCode);
                         return;
                     }
-                    QObject::connect(board, &CurrencyBoardPageController::ratesStaleChanged, &app, [&, board] {
+                    QObject::connect(board, &CurrencyBoardPageController::ratesStaleChanged, &app, [&, board, network, request] {
                         if (!board->ratesStale())
                             return;
-                        // Back to the minute, so the picture shows the tiles, not a refresh.
+                        // Back to the minute, so the picture shows the tiles, not a refresh; and the
+                        // fault withdrawn, so the next page drawn from this server has its board.
                         board->setRefreshInterval(CurrencyBoardPageController::defaultRefreshInterval);
+                        network->deleteResource(request);
                         settleThenGrab(2500);
                     });
                     board->setRefreshInterval(std::chrono::milliseconds(100));
