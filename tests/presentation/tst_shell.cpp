@@ -3,6 +3,7 @@
 
 #include "fake_chain.h"
 #include "page_harness.h"
+#include "root_view.h"
 #include "presentation/controllers/currency_board_page_controller.h"
 #include "presentation/controllers/currency_calculator_page_controller.h"
 #include "presentation/controllers/currency_chart_bottom_sheet_controller.h"
@@ -69,24 +70,9 @@ class TestShell : public QObject
             context.reset(new RouteContext{chain.useCases, *app, preferences, notifier, *navigator,
                                            QStringLiteral("desk@example.com"), QString(), QString(), 100ms});
             navigator->setContext(context.get());
-            engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-            engine.setInitialProperties({{QStringLiteral("appController"), QVariant::fromValue(app.get())},
-                                         {QStringLiteral("navigator"), QVariant::fromValue(navigator.get())}});
-            engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Kelvo/shell/KelvoApp.qml")));
-            window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-            if (window) {
-                window->show();
-                QVERIFY(QTest::qWaitForWindowExposed(window));
-            }
+            window = RootView::show(engine, *app, *navigator);
         }
-        ~Shell()
-        {
-            engine.clearComponentCache();
-            const auto roots = engine.rootObjects();
-            for (QObject *root : roots)
-                delete root;
-            navigator.reset();
-        }
+        ~Shell() { RootView::close(engine, navigator); }
 
         bool home()
         {
