@@ -3,6 +3,11 @@
 
 #include <QTest>
 
+#include <cmath>
+#include <limits>
+
+Q_DECLARE_METATYPE(JsonValue)
+
 class TestJsonValue : public QObject
 {
     Q_OBJECT
@@ -18,40 +23,100 @@ private slots:
         QCOMPARE(value->toObject().value(u"ALPHA").toInteger(), 2);
     }
 
-    void numbersKeepTheirForm_data()
+    // A number keeps the text it was written with, whatever its size; only arithmetic converts
+    // it. Written back it is the same text.
+    void numbersKeepTheirText_data()
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<int>("type");
         QTest::addColumn<double>("asDouble");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("integer") << QByteArray("5") << int(JsonValue::Type::Integer) << 5.0 << "5";
-        QTest::newRow("real with zero fraction") << QByteArray("5.0") << int(JsonValue::Type::Real) << 5.0 << "5.0";
-        QTest::newRow("real") << QByteArray("0.1") << int(JsonValue::Type::Real) << 0.1 << "0.1";
-        QTest::newRow("negative") << QByteArray("-42") << int(JsonValue::Type::Integer) << -42.0 << "-42";
-        QTest::newRow("exponent") << QByteArray("1e3") << int(JsonValue::Type::Real) << 1000.0 << "1000.0";
-        QTest::newRow("beyond int64") << QByteArray("18446744073709551615") << int(JsonValue::Type::Real)
-                                      << 18446744073709551615.0 << "18446744073709551616.0";
-        QTest::newRow("int64 max") << QByteArray("9223372036854775807") << int(JsonValue::Type::Integer)
-                                   << 9223372036854775807.0 << "9223372036854775807";
-        QTest::newRow("below int64") << QByteArray("-9223372036854775809") << int(JsonValue::Type::Real)
-                                     << -9223372036854775808.0 << "-9223372036854775808.0";
+        QTest::addColumn<bool>("fitsDouble");
+        const int integer = int(JsonValue::Type::Integer);
+        const int real = int(JsonValue::Type::Real);
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("integer") << QByteArray("5") << integer << 5.0 << true;
+        QTest::newRow("real with zero fraction") << QByteArray("5.0") << real << 5.0 << true;
+        QTest::newRow("real") << QByteArray("0.1") << real << 0.1 << true;
+        QTest::newRow("negative") << QByteArray("-42") << integer << -42.0 << true;
+        QTest::newRow("trailing zero") << QByteArray("1.50") << real << 1.5 << true;
+        QTest::newRow("exponent") << QByteArray("1e3") << real << 1000.0 << true;
+        QTest::newRow("capital exponent") << QByteArray("2.5E-3") << real << 0.0025 << true;
+        QTest::newRow("2^53 + 1") << QByteArray("9007199254740993") << integer << 9007199254740992.0 << true;
+        QTest::newRow("int64 max") << QByteArray("9223372036854775807") << integer << 9223372036854775807.0 << true;
+        QTest::newRow("2^64") << QByteArray("18446744073709551616") << integer << 18446744073709551616.0 << true;
+        QTest::newRow("beyond 64 bits") << QByteArray("12345678901234567890") << integer << 12345678901234567890.0 << true;
+        QTest::newRow("below int64") << QByteArray("-9223372036854775809") << integer << -9223372036854775808.0 << true;
+        QTest::newRow("negative zero") << QByteArray("-0") << integer << -0.0 << true;
         // Read exactly (RapidJSON's own conversion gave 1.9e289 for the first).
-        QTest::newRow("zero with a large exponent") << QByteArray("0e308") << int(JsonValue::Type::Real) << 0.0 << "0.0";
-        QTest::newRow("many digits") << QByteArray("0.299999999999999988897769753748434595763683319091796875")
-                                     << int(JsonValue::Type::Real) << 0.3 << "0.3";
-        QTest::newRow("too small to tell from zero") << QByteArray("5e-400") << int(JsonValue::Type::Real) << 0.0 << "0.0";
+        QTest::newRow("zero with a large exponent") << QByteArray("0e308") << real << 0.0 << true;
+        QTest::newRow("many digits") << QByteArray("0.299999999999999988897769753748434595763683319091796875") << real
+                                     << 0.3 << true;
+        QTest::newRow("too small to tell from zero") << QByteArray("5e-400") << real << 0.0 << true;
+        // Beyond a double's range: kept, never shown as "inf"; arithmetic would get an infinity.
+        QTest::newRow("1e400") << QByteArray("1e400") << real << inf << false;
+        QTest::newRow("-1e400") << QByteArray("-1e400") << real << -inf << false;
+        QTest::newRow("3e308") << QByteArray("3e308") << real << inf << false;
+        QTest::newRow("long mantissa beyond a double") << QByteArray("218446746073348623157e308") << real << inf << false;
     }
-    void numbersKeepTheirForm()
+    void numbersKeepTheirText()
     {
         QFETCH(QByteArray, json);
         QFETCH(int, type);
         QFETCH(double, asDouble);
-        QFETCH(QString, text);
+        QFETCH(bool, fitsDouble);
         const auto value = parseJson(json);
         QVERIFY(value);
         QCOMPARE(int(value->type()), type);
         QCOMPARE(value->toDouble(), asDouble);
-        QCOMPARE(value->textForm(), text);
+        QCOMPARE(std::signbit(value->toDouble()), std::signbit(asDouble));
+        QCOMPARE(value->fitsDouble(), fitsDouble);
+        QCOMPARE(value->textForm(), QString::fromLatin1(json));
+        QCOMPARE(value->toJson(), json);
+        QCOMPARE(parseJson("[" + json + "]")->toJson(), "[" + json + "]");
+    }
+
+    // Numbers made in code have no written text: an integer in decimal, a real in its shortest
+    // form with a visible fraction, and no spelling in JSON for what is not finite.
+    void numbersMadeInCode_data()
+    {
+        QTest::addColumn<JsonValue>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("integer") << JsonValue(qint64(-7)) << "-7" << QByteArray("-7");
+        QTest::newRow("whole real") << JsonValue(5.0) << "5.0" << QByteArray("5.0");
+        QTest::newRow("real") << JsonValue(0.1 + 0.2) << "0.30000000000000004" << QByteArray("0.30000000000000004");
+        QTest::newRow("infinity") << JsonValue(std::numeric_limits<double>::infinity()) << "Infinity" << QByteArray("null");
+    }
+    void numbersMadeInCode()
+    {
+        QFETCH(JsonValue, value);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, json);
+        QCOMPARE(value.textForm(), text);
+        QCOMPARE(value.toJson(), json);
+    }
+
+    // Two numbers are equal when they are written alike: the round trip of an answer compares
+    // them, and -0 is not the 0 a record would write back.
+    void numbersEqualWhenWrittenAlike_data()
+    {
+        QTest::addColumn<QByteArray>("a");
+        QTest::addColumn<QByteArray>("b");
+        QTest::addColumn<bool>("equal");
+        QTest::newRow("-0 twice") << QByteArray("-0") << QByteArray("-0") << true;
+        QTest::newRow("1e400 twice") << QByteArray("1e400") << QByteArray("1e400") << true;
+        QTest::newRow("-0 and 0") << QByteArray("-0") << QByteArray("0") << false;
+        QTest::newRow("1e3 and 1000.0") << QByteArray("1e3") << QByteArray("1000.0") << false;
+        QTest::newRow("1.50 and 1.5") << QByteArray("1.50") << QByteArray("1.5") << false;
+        QTest::newRow("2^64 and the double next to it") << QByteArray("18446744073709551616")
+                                                        << QByteArray("18446744073709551617") << false;
+    }
+    void numbersEqualWhenWrittenAlike()
+    {
+        QFETCH(QByteArray, a);
+        QFETCH(QByteArray, b);
+        QFETCH(bool, equal);
+        QCOMPARE(*parseJson(a) == *parseJson(b), equal);
     }
 
     void truncatesRealsToIntegersSafely_data()
@@ -60,8 +125,12 @@ private slots:
         QTest::addColumn<qint64>("expected");
         QTest::newRow("positive") << QByteArray("3.9") << qint64(3);
         QTest::newRow("negative") << QByteArray("-3.9") << qint64(-3);
+        QTest::newRow("negative zero") << QByteArray("-0") << qint64(0);
         QTest::newRow("huge") << QByteArray("1e300") << std::numeric_limits<qint64>::max();
         QTest::newRow("huge negative") << QByteArray("-1e300") << std::numeric_limits<qint64>::min();
+        QTest::newRow("2^64") << QByteArray("18446744073709551616") << std::numeric_limits<qint64>::max();
+        QTest::newRow("-2^64") << QByteArray("-18446744073709551616") << std::numeric_limits<qint64>::min();
+        QTest::newRow("beyond a double") << QByteArray("1e400") << std::numeric_limits<qint64>::max();
     }
     void truncatesRealsToIntegersSafely()
     {
@@ -80,10 +149,6 @@ private slots:
         QTest::newRow("invalid utf-8") << QByteArray("\"\xff\xfe\"");
         QTest::newRow("single quotes") << QByteArray("{'a':1}");
         QTest::newRow("too deep") << (QByteArray(100000, '[') + QByteArray(100000, ']'));
-        // Beyond a double's range: not an infinity that would be shown as a price.
-        QTest::newRow("number too big") << QByteArray("[3e308]");
-        QTest::newRow("number too big, long mantissa") << QByteArray("[218446746073348623157e308]");
-        QTest::newRow("number too big, negative") << QByteArray("{\"price\":-1e400}");
     }
     void rejectsMalformedInput()
     {

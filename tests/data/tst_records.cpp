@@ -87,6 +87,58 @@ private slots:
         QCOMPARE(model.toJson(), JsonValue(parseObject(rate)));
     }
 
+    // A number keeps its digits through every record that reads it: the rates write it back as
+    // sent, the IBAN's verdict shows it as sent, the VAT rate shows its digits in plain decimal
+    // form. One beyond a double's range fails the records that compute with it, with a message,
+    // instead of becoming an infinity.
+    void numbersKeepTheirDigitsThroughTheRecords_data()
+    {
+        QTest::addColumn<QByteArray>("number");
+        QTest::addColumn<QString>("vatRate"); // empty: the VAT answer does not decode
+        QTest::newRow("2^53 + 1") << "9007199254740993"_ba << u"9007199254740993"_s;
+        QTest::newRow("2^64") << "18446744073709551616"_ba << u"18446744073709551616"_s;
+        QTest::newRow("beyond 64 bits") << "12345678901234567890"_ba << u"12345678901234567890"_s;
+        QTest::newRow("negative zero") << "-0"_ba << u"0"_s;
+        QTest::newRow("exponent") << "2.550e1"_ba << u"25.5"_s;
+        QTest::newRow("1e400") << "1e400"_ba << QString();
+    }
+
+    void numbersKeepTheirDigitsThroughTheRecords()
+    {
+        QFETCH(QByteArray, number);
+        QFETCH(QString, vatRate);
+        const JsonValue value = *parseJson(number);
+        const QString text = QString::fromLatin1(number);
+        const QString beyond = u"\"%1\": number beyond the range of a double"_s;
+        const auto failsWith = [](const auto &decode, const QString &message) {
+            try {
+                decode();
+            } catch (const JsonDecodeError &error) {
+                return error.message() == message;
+            }
+            return false;
+        };
+
+        QCOMPARE(IbanResponse::fromJson(JsonObject{{u"valid"_s, value}}).valid(), text);
+
+        const JsonObject rateJson = with(rate, u"price"_s, value);
+        const JsonObject rowJson = with(boardRow, u"price"_s, value);
+        const JsonObject vatJson{{u"rate"_s, value}};
+        if (vatRate.isEmpty()) {
+            QVERIFY(failsWith([&] { (void)CurrencyModel::fromJson(rateJson); }, beyond.arg(u"price"_s)));
+            QVERIFY(failsWith([&] { (void)CurrenciesBoardResponse::fromJson(rowJson); }, beyond.arg(u"price"_s)));
+            QVERIFY(failsWith([&] { (void)VatResponse::fromJson(vatJson); }, beyond.arg(u"rate"_s)));
+            return;
+        }
+        const CurrencyModel model = CurrencyModel::fromJson(rateJson);
+        QCOMPARE(model.price().textForm(), text);
+        QVERIFY2(model.toJson().toJson().contains("\"price\":" + number + ","), model.toJson().toJson().constData());
+        QCOMPARE(CurrenciesBoardResponse::fromJson(rowJson).price(), value.toDouble());
+        const VatResponse vat = VatResponse::fromJson(vatJson);
+        QCOMPARE(vat.rateText(), vatRate);
+        QCOMPARE(vat.toJson().toObject().value(u"rate"), value);
+    }
+
     void currencyModelReadsKeysInAnyCase()
     {
         QByteArray shouted = rate;

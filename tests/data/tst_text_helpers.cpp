@@ -83,6 +83,9 @@ private slots:
         QTest::newRow("words") << JsonValue(u"abc"_s) << u"Invalid double value: abc"_s;
         QTest::newRow("not a number") << JsonValue(u"NaN"_s) << u"Invalid double value: NaN"_s;
         QTest::newRow("list") << JsonValue(JsonArray{JsonValue(1)}) << u"Invalid double value: [1]"_s;
+        // Not an infinity on the chart.
+        QTest::newRow("number beyond a double") << *parseJson("1e400") << u"Invalid double value: 1e400"_s;
+        QTest::newRow("text beyond a double") << JsonValue(u"1e400"_s) << u"Invalid double value: 1e400"_s;
     }
 
     void stringToDoubleFailures()
@@ -97,30 +100,36 @@ private slots:
         }
     }
 
+    // A value as the service wrote it in JSON, read as text: a number keeps its written digits,
+    // where a double would change a large one or print "inf" for one beyond its range.
     void toStringConverter_data()
     {
-        QTest::addColumn<JsonValue>("value");
+        QTest::addColumn<QByteArray>("json");
         QTest::addColumn<std::optional<QString>>("expected");
-        QTest::newRow("null") << JsonValue() << std::optional<QString>();
-        QTest::newRow("true") << JsonValue(true) << std::optional<QString>(u"true"_s);
-        QTest::newRow("false") << JsonValue(false) << std::optional<QString>(u"false"_s);
-        QTest::newRow("integer") << JsonValue(5) << std::optional<QString>(u"5"_s);
-        QTest::newRow("real") << JsonValue(5.5) << std::optional<QString>(u"5.5"_s);
-        // People read these: no exponent, no trailing ".0", every digit that tells the number apart.
-        QTest::newRow("large real") << JsonValue(100000.0) << std::optional<QString>(u"100000"_s);
-        QTest::newRow("small real") << JsonValue(0.0001) << std::optional<QString>(u"0.0001"_s);
-        QTest::newRow("whole real") << JsonValue(5.0) << std::optional<QString>(u"5"_s);
-        QTest::newRow("negative real") << JsonValue(-2.5e-7) << std::optional<QString>(u"-0.00000025"_s);
-        QTest::newRow("round-trip digits") << JsonValue(0.1 + 0.2) << std::optional<QString>(u"0.30000000000000004"_s);
-        QTest::newRow("large integer") << JsonValue(qint64(123456789012345)) << std::optional<QString>(u"123456789012345"_s);
-        QTest::newRow("text unchanged") << JsonValue(u"TRUE"_s) << std::optional<QString>(u"TRUE"_s);
+        QTest::newRow("null") << "null"_ba << std::optional<QString>();
+        QTest::newRow("true") << "true"_ba << std::optional<QString>(u"true"_s);
+        QTest::newRow("false") << "false"_ba << std::optional<QString>(u"false"_s);
+        QTest::newRow("integer") << "5"_ba << std::optional<QString>(u"5"_s);
+        QTest::newRow("real") << "5.5"_ba << std::optional<QString>(u"5.5"_s);
+        QTest::newRow("real with a zero fraction") << "100000.0"_ba << std::optional<QString>(u"100000.0"_s);
+        QTest::newRow("trailing zero") << "1.50"_ba << std::optional<QString>(u"1.50"_s);
+        QTest::newRow("exponent") << "-2.5e-7"_ba << std::optional<QString>(u"-2.5e-7"_s);
+        QTest::newRow("round-trip digits") << "0.30000000000000004"_ba << std::optional<QString>(u"0.30000000000000004"_s);
+        QTest::newRow("2^53 + 1") << "9007199254740993"_ba << std::optional<QString>(u"9007199254740993"_s);
+        QTest::newRow("2^64") << "18446744073709551616"_ba << std::optional<QString>(u"18446744073709551616"_s);
+        QTest::newRow("beyond 64 bits") << "12345678901234567890"_ba << std::optional<QString>(u"12345678901234567890"_s);
+        QTest::newRow("negative zero") << "-0"_ba << std::optional<QString>(u"-0"_s);
+        QTest::newRow("beyond a double") << "1e400"_ba << std::optional<QString>(u"1e400"_s);
+        QTest::newRow("text unchanged") << "\"TRUE\""_ba << std::optional<QString>(u"TRUE"_s);
     }
 
     void toStringConverter()
     {
-        QFETCH(JsonValue, value);
+        QFETCH(QByteArray, json);
         QFETCH(std::optional<QString>, expected);
-        QCOMPARE(ToStringConverter::fromJson(value), expected);
+        const std::optional<JsonValue> value = parseJson(json);
+        QVERIFY(value);
+        QCOMPARE(ToStringConverter::fromJson(*value), expected);
     }
 };
 

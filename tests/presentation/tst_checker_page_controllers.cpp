@@ -79,7 +79,16 @@ private slots:
         QTest::newRow("missing") << QByteArray(R"({"iban":"X"})") << false << "" << "✅ Valid: -";
         QTest::newRow("null") << QByteArray(R"({"valid":null})") << false << "" << "✅ Valid: -";
         QTest::newRow("integer") << QByteArray(R"({"valid":1})") << false << "1" << "✅ Valid: 1";
-        QTest::newRow("real") << QByteArray(R"({"valid":100000.0})") << false << "100000" << "✅ Valid: 100000";
+        // A number reads as the service wrote it, whatever its size: never changed digits or "inf".
+        QTest::newRow("real") << QByteArray(R"({"valid":100000.0})") << false << "100000.0" << "✅ Valid: 100000.0";
+        QTest::newRow("2^53 + 1") << QByteArray(R"({"valid":9007199254740993})") << false << "9007199254740993"
+                                  << "✅ Valid: 9007199254740993";
+        QTest::newRow("2^64") << QByteArray(R"({"valid":18446744073709551616})") << false << "18446744073709551616"
+                              << "✅ Valid: 18446744073709551616";
+        QTest::newRow("beyond 64 bits") << QByteArray(R"({"valid":12345678901234567890})") << false
+                                        << "12345678901234567890" << "✅ Valid: 12345678901234567890";
+        QTest::newRow("negative zero") << QByteArray(R"({"valid":-0})") << false << "-0" << "✅ Valid: -0";
+        QTest::newRow("beyond a double") << QByteArray(R"({"valid":1e400})") << false << "1e400" << "✅ Valid: 1e400";
     }
     void theServiceVerdictDecidesTheBanner()
     {

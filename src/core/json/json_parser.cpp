@@ -7,9 +7,7 @@
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -27,49 +25,36 @@ QString textOf(const char *str, rapidjson::SizeType length)
     return decoder(bytes);
 }
 
+// Where each number of a document starts and how long it is, in document order. Only called on
+// a document RapidJSON has read up to a number it refused, so a plain scan serves: outside a
+// string, a number is a run of the characters that can spell one.
+std::vector<std::pair<qsizetype, qsizetype>> numberSpans(QByteArrayView json)
+{
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    const auto inNumber = [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; };
+    for (qsizetype i = 0; i < json.size();) {
+        const char c = json[i];
+        if (c == '"') {
+            for (++i; i < json.size() && json[i] != '"'; ++i) {
+                if (json[i] == '\\')
+                    ++i;
+            }
+            ++i;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            const qsizetype start = i;
+            while (i < json.size() && inNumber(json[i]))
+                ++i;
+            spans.emplace_back(start, i - start);
+        } else {
+            ++i;
+        }
+    }
+    return spans;
+}
+
 // Answers nest deeper than this only when they are hostile; refusing them keeps every later
 // recursive walk (copy, compare, print) within a small stack.
 constexpr int maxDepth = 256;
-
-// Whether a JSON number that a double cannot hold is too large (rather than too small): the
-// power of ten of its first significant digit is not negative.
-bool beyondDoubleRange(const char *begin, const char *end)
-{
-    const char *p = begin + (*begin == '-' ? 1 : 0);
-    long long position = 0; // power of ten of the first significant digit, before the exponent
-    bool significant = false;
-    long long digitsBeforePoint = 0;
-    for (; p != end && *p >= '0' && *p <= '9'; ++p) {
-        if (significant || *p != '0') {
-            significant = true;
-            ++digitsBeforePoint;
-        }
-    }
-    if (significant) {
-        position = digitsBeforePoint - 1;
-    } else if (p != end && *p == '.') {
-        long long zeros = 0;
-        for (++p; p != end && *p == '0'; ++p)
-            ++zeros;
-        if (p == end || *p < '0' || *p > '9')
-            return false; // all zeros
-        position = -zeros - 1;
-    }
-    while (p != end && *p != 'e' && *p != 'E')
-        ++p;
-    long long exponent = 0;
-    if (p != end) {
-        ++p;
-        const bool negative = p != end && *p == '-';
-        if (p != end && (*p == '-' || *p == '+'))
-            ++p;
-        for (; p != end; ++p)
-            exponent = std::min(exponent * 10 + (*p - '0'), 1000000000LL); // saturates
-        if (negative)
-            exponent = -exponent;
-    }
-    return position + exponent >= 0;
-}
 
 // Builds JsonValue directly from RapidJSON's SAX events: no intermediate DOM, and object members
 // stay in the order they were read. Values and keys wait on two stacks until their object or list
@@ -80,28 +65,26 @@ class Builder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Builder>
 public:
     bool Null() { return add(JsonValue()); }
     bool Bool(bool b) { return add(JsonValue(b)); }
-    // Numbers arrive as their text (kParseNumbersAsStringsFlag) and are converted here.
-    // RapidJSON 1.1.0's own conversion reads "0e308" as 1.9e289, lets "3e308" through as an
-    // infinity and fails an assertion on "218446746073348623157e308"; from_chars is exact.
+    // Reading a masked copy of `original` (see parseJson): each number's text is taken from
+    // there, by its place in the document.
+    void readNumbersFrom(QByteArrayView original, std::vector<std::pair<qsizetype, qsizetype>> spans)
+    {
+        _original = original;
+        _numberSpans = std::move(spans);
+    }
+
+    // Numbers arrive as their text (kParseNumbersAsStringsFlag), which the value keeps where its
+    // integer or double would not give it back.
     bool RawNumber(const char *str, rapidjson::SizeType length, bool)
     {
-        const char *end = str + length;
-        const bool integer = std::none_of(str, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; });
-        if (integer) {
-            qint64 value = 0;
-            if (const auto [next, error] = std::from_chars(str, end, value); error == std::errc() && next == end)
-                return add(JsonValue(value));
-            // Beyond the signed range an integer can only be kept approximately, as a real.
+        QByteArrayView text(str, qsizetype(length));
+        if (!_numberSpans.empty()) {
+            if (_numbersRead >= _numberSpans.size())
+                return false;
+            const auto [start, size] = _numberSpans[_numbersRead++];
+            text = _original.sliced(start, size);
         }
-        double value = 0.0;
-        const auto [next, error] = std::from_chars(str, end, value);
-        if (error == std::errc::result_out_of_range && !beyondDoubleRange(str, end)) {
-            value = *str == '-' ? -0.0 : 0.0; // too small to tell from zero
-        } else if (error != std::errc() || next != end) {
-            _outOfRange = true;
-            return false;
-        }
-        return add(JsonValue(value));
+        return add(JsonValue::fromNumberText(text));
     }
     bool String(const char *str, rapidjson::SizeType length, bool)
     {
@@ -141,7 +124,6 @@ public:
 
     [[nodiscard]] JsonValue result() { return _values.empty() ? JsonValue() : std::move(_values.back()); }
     bool tooDeep() const { return _depth >= maxDepth; }
-    bool outOfRange() const { return _outOfRange; }
 
 private:
     // Distinct keys remembered at most; a hostile answer with endless new keys only loses the
@@ -177,32 +159,50 @@ private:
     std::vector<QString> _keys;
     QHash<QByteArray, QString> _keyTexts;
     int _depth = 0;
-    bool _outOfRange = false;
+    QByteArrayView _original;
+    std::vector<std::pair<qsizetype, qsizetype>> _numberSpans;
+    size_t _numbersRead = 0;
 };
 
 } // namespace
 
 std::optional<JsonValue> parseJson(QByteArrayView utf8, QString *error)
 {
-    Builder builder;
-    rapidjson::Reader reader;
     // A byte-order mark is skipped here rather than by an encoded stream, which would sit between
     // the reader and every byte.
     const qsizetype bom = utf8.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    rapidjson::MemoryStream stream(utf8.data() + bom, size_t(utf8.size() - bom));
+    const QByteArrayView json = utf8.sliced(bom);
     constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag
         | rapidjson::kParseValidateEncodingFlag;
-    const rapidjson::ParseResult ok = reader.Parse<flags>(stream, builder);
+    auto builder = std::make_unique<Builder>();
+    rapidjson::Reader reader;
+    rapidjson::MemoryStream stream(json.data(), size_t(json.size()));
+    rapidjson::ParseResult ok = reader.Parse<flags>(stream, *builder);
+    if (!ok && ok.Code() == rapidjson::kParseErrorNumberTooBig) {
+        // RapidJSON 1.1.0 refuses a number beyond a double's range (1e400, or a few hundred
+        // digits) even when it hands numbers over as text, yet such a number is JSON and is
+        // kept as written. The document is read again with every number of three or more
+        // characters masked by "0.0…" of its length, so that offsets in messages stay true; the
+        // builder takes each number's text from the original.
+        std::vector<std::pair<qsizetype, qsizetype>> spans = numberSpans(json);
+        QByteArray masked = json.toByteArray();
+        for (const auto &[start, size] : spans) {
+            if (size >= 3)
+                masked.replace(start, size, "0." + QByteArray(size - 2, '0'));
+        }
+        builder = std::make_unique<Builder>();
+        builder->readNumbersFrom(json, std::move(spans));
+        rapidjson::MemoryStream maskedStream(masked.constData(), size_t(masked.size()));
+        ok = reader.Parse<flags>(maskedStream, *builder);
+    }
     if (!ok) {
         if (error) {
             QString reason = QString::fromUtf8(rapidjson::GetParseError_En(ok.Code()));
-            if (ok.Code() == rapidjson::kParseErrorTermination && builder.outOfRange())
-                reason = QStringLiteral("Number too big to be stored in double.");
-            else if (ok.Code() == rapidjson::kParseErrorTermination && builder.tooDeep())
+            if (ok.Code() == rapidjson::kParseErrorTermination && builder->tooDeep())
                 reason = QStringLiteral("nesting deeper than %1 levels").arg(maxDepth);
             *error = QStringLiteral("%1 at byte %2").arg(reason).arg(ok.Offset() + size_t(bom));
         }
         return std::nullopt;
     }
-    return builder.result();
+    return builder->result();
 }

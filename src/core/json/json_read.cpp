@@ -10,6 +10,11 @@ namespace {
                               .arg(key, QLatin1String(expected), QLatin1String(JsonValue::typeName(found.type()))));
 }
 
+[[noreturn]] void beyondDoubleRange(QStringView key)
+{
+    throw JsonDecodeError(QStringLiteral("\"%1\": number beyond the range of a double").arg(key));
+}
+
 [[noreturn]] void missing(QStringView key)
 {
     throw JsonDecodeError(QStringLiteral("\"%1\": required value is missing").arg(key));
@@ -77,6 +82,9 @@ std::optional<JsonValue> optionalNumber(const JsonObject &object, QStringView ke
         return std::nullopt;
     if (!value->isNumber())
         wrongKind(key, "number", *value);
+    // Every number a record reads is computed with: an infinity would be shown as a price.
+    if (!value->fitsDouble())
+        beyondDoubleRange(key);
     return *value;
 }
 

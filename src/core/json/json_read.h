@@ -8,8 +8,8 @@
 
 // Typed reads of one member of a JSON object, the building blocks of every record's fromJson.
 // Keys are matched without regard to case. "Optional" reads answer nothing for a missing or
-// null member; every read raises JsonDecodeError for a present value of the wrong kind, and
-// "required" reads also for a missing or null one.
+// null member; every read raises JsonDecodeError for a present value of the wrong kind or a
+// number beyond a double's range (1e400), and "required" reads also for a missing or null one.
 namespace JsonRead {
 
 [[nodiscard]] const JsonObject &object(const JsonValue &value, QStringView what);
@@ -28,7 +28,7 @@ namespace JsonRead {
 [[nodiscard]] std::optional<qint64> optionalInteger(const JsonObject &object, QStringView key);
 [[nodiscard]] qint64 requiredInteger(const JsonObject &object, QStringView key);
 
-// Any JSON number, kept in its integer or real form.
+// Any JSON number, kept as it was written.
 [[nodiscard]] std::optional<JsonValue> optionalNumber(const JsonObject &object, QStringView key);
 [[nodiscard]] JsonValue requiredNumber(const JsonObject &object, QStringView key);
 

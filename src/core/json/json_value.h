@@ -16,8 +16,10 @@ using JsonArray = QList<JsonValue>;
 
 // An immutable JSON value as the Finance API sends it. Unlike QJsonValue it keeps an object's
 // keys in the order they arrived (the grouped rates are listed in that order), keeps duplicate
-// keys until a case-insensitive copy merges them, and keeps a number's integer-or-real form.
-// Arrays and objects are shared, so copies are cheap.
+// keys until a case-insensitive copy merges them, and keeps a number as it was written: an
+// integer that fits 64 bits exactly, any other number with its text beside the double that
+// arithmetic uses, so that 12345678901234567890 or 1e400 is shown and written back digit for
+// digit. Arrays and objects are shared, so copies are cheap.
 class JsonValue
 {
 public:
@@ -34,7 +36,10 @@ public:
     JsonValue(JsonArray value);
     JsonValue(JsonObject value);
 
-    [[nodiscard]] Type type() const { return Type(_data.index()); }
+    // The number that `text` spells; `text` must be a valid JSON number.
+    [[nodiscard]] static JsonValue fromNumberText(QByteArrayView text);
+
+    [[nodiscard]] Type type() const;
     [[nodiscard]] bool isNull() const { return type() == Type::Null; }
     [[nodiscard]] bool isBool() const { return type() == Type::Bool; }
     [[nodiscard]] bool isInteger() const { return type() == Type::Integer; }
@@ -47,15 +52,20 @@ public:
     // Accessors answer a neutral value (false, 0, empty) when the kind differs; decoders check
     // the kind first and report a mismatch themselves.
     [[nodiscard]] bool toBool() const;
-    [[nodiscard]] qint64 toInteger() const; // a real is truncated towards zero, saturating
+    // A real, or an integer beyond 64 bits, is truncated towards zero, saturating.
+    [[nodiscard]] qint64 toInteger() const;
+    // The nearest double; a number beyond a double's range gives an infinity (see fitsDouble).
     [[nodiscard]] double toDouble() const;
+    // Whether arithmetic can take the number: false for one beyond a double's range, such as
+    // 1e400, and for any value that is not a number.
+    [[nodiscard]] bool fitsDouble() const;
     [[nodiscard]] QString toString() const;
     [[nodiscard]] const JsonArray &toArray() const;
     [[nodiscard]] const JsonObject &toObject() const;
 
     // The value's text form for messages and reports: a string as it stands, true/false, null,
-    // an integer in decimal, a real in its shortest round-trip form ("5.0" for five), and
-    // arrays and objects as compact JSON.
+    // a number as it was written (made in code: an integer in decimal, a real in its shortest
+    // round-trip form, "5.0" for five), and arrays and objects as compact JSON.
     [[nodiscard]] QString textForm() const;
     // Compact JSON text.
     [[nodiscard]] QByteArray toJson() const;
@@ -65,9 +75,22 @@ public:
     friend bool operator==(const JsonValue &a, const JsonValue &b);
 
 private:
+    // A number whose text neither its integer nor its double gives back: "-0", "1.50", "1e3",
+    // 18446744073709551616, 1e400. Rare in real answers, so it is kept apart and the usual
+    // number costs no text.
+    struct WrittenNumber
+    {
+        QByteArray text;
+        double value = 0.0;
+        bool integer = false; // written without a fraction or an exponent
+    };
+
     std::variant<std::monostate, bool, qint64, double, QString, std::shared_ptr<const JsonArray>,
-                 std::shared_ptr<const JsonObject>>
+                 std::shared_ptr<const JsonObject>, std::shared_ptr<const WrittenNumber>>
         _data;
+
+    [[nodiscard]] const WrittenNumber *writtenNumber() const;
+    static void write(QByteArray &out, const JsonValue &value);
 };
 
 // A JSON object: members in arrival order, looked up by key without regard to case.

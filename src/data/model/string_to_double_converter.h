@@ -6,8 +6,9 @@
 
 // Reads a real from a JSON number or from a text in which "," is the decimal separator
 // ("12,5" and "12.5" both give 12.5). A text holding both "," and "." (a thousands separator)
-// does not read. Anything unreadable raises JsonDecodeError, so a bad value fails the decoding
-// of the whole answer like any other shape mismatch.
+// does not read, nor does a number beyond a double's range. Anything unreadable raises
+// JsonDecodeError, so a bad value fails the decoding of the whole answer like any other shape
+// mismatch.
 //
 // Used by the records' decoders only, so it lives beside them (header-only: it is a few lines).
 class StringToDoubleConverter
@@ -17,7 +18,7 @@ public:
 
     [[nodiscard]] static double fromJson(const JsonValue &value)
     {
-        if (value.isNumber())
+        if (value.fitsDouble())
             return value.toDouble();
         if (value.isString()) {
             QString text = value.toString();
