@@ -2,7 +2,7 @@
 // taken as the text of a JSON string.
 //
 // Properties:
-// - a JSON number gives that number;
+// - a JSON number gives that number when it fits a double (1e400 does not);
 // - a text gives a number exactly when, with every "," read as ".", it is a plain decimal
 //   number (sign, digits with at most one point, exponent) that fits a double, and then the
 //   number that strtod reads; so a text holding both "," and "." never reads;
@@ -26,7 +26,7 @@ namespace {
 std::optional<double> expected(const JsonValue &value)
 {
     if (value.isNumber())
-        return value.toDouble();
+        return value.fitsDouble() ? std::optional<double>(value.toDouble()) : std::nullopt;
     if (!value.isString())
         return std::nullopt;
     QString text = value.toString();

@@ -149,6 +149,9 @@ private slots:
         QTest::newRow("invalid utf-8") << QByteArray("\"\xff\xfe\"");
         QTest::newRow("single quotes") << QByteArray("{'a':1}");
         QTest::newRow("too deep") << (QByteArray(100000, '[') + QByteArray(100000, ']'));
+        // Read again for the number beyond a double's range, the rest must still be JSON.
+        QTest::newRow("two numbers run together after 1e400") << QByteArray("[1e400,1-0e400]");
+        QTest::newRow("trailing comma after 1e400") << QByteArray("[1e400,2,]");
     }
     void rejectsMalformedInput()
     {
@@ -156,6 +159,15 @@ private slots:
         QString error;
         QVERIFY(!parseJson(json, &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // The second reading that keeps a number beyond a double's range reports an error where the
+    // original has it.
+    void anErrorAfterANumberBeyondADoubleKeepsItsOffset()
+    {
+        QString error;
+        QVERIFY(!parseJson("[1e400,2,]", &error));
+        QVERIFY2(error.endsWith(QLatin1String("at byte 9")), qPrintable(error));
     }
 
     void stringsSurviveARoundTrip()

@@ -25,13 +25,43 @@ QString textOf(const char *str, rapidjson::SizeType length)
     return decoder(bytes);
 }
 
-// Where each number of a document starts and how long it is, in document order. Only called on
-// a document RapidJSON has read up to a number it refused, so a plain scan serves: outside a
-// string, a number is a run of the characters that can spell one.
+// Whether `text` is one JSON number: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool isJsonNumber(QByteArrayView text)
+{
+    qsizetype i = 0;
+    const auto digits = [&] {
+        const qsizetype start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        return i > start;
+    };
+    if (i < text.size() && text[i] == '-')
+        ++i;
+    if (i < text.size() && text[i] == '0')
+        ++i;
+    else if (!digits())
+        return false;
+    if (i < text.size() && text[i] == '.' && (++i, !digits()))
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (!digits())
+            return false;
+    }
+    return i == text.size();
+}
+
+// Where each number of a document starts and how long it is, in document order. Outside the
+// strings of a valid document every run of the characters that can spell a number is one
+// number; a run that is not one is left to RapidJSON, which refuses it (see parseJson).
 std::vector<std::pair<qsizetype, qsizetype>> numberSpans(QByteArrayView json)
 {
     std::vector<std::pair<qsizetype, qsizetype>> spans;
-    const auto inNumber = [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; };
+    const auto inNumber = [](char c) {
+        return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+    };
     for (qsizetype i = 0; i < json.size();) {
         const char c = json[i];
         if (c == '"') {
@@ -78,11 +108,12 @@ public:
     bool RawNumber(const char *str, rapidjson::SizeType length, bool)
     {
         QByteArrayView text(str, qsizetype(length));
-        if (!_numberSpans.empty()) {
-            if (_numbersRead >= _numberSpans.size())
-                return false;
+        // A span of another length is a run that was not one number: the document is not JSON,
+        // and RapidJSON says where once it reaches the rest of the run.
+        if (_numbersRead < _numberSpans.size()) {
             const auto [start, size] = _numberSpans[_numbersRead++];
-            text = _original.sliced(start, size);
+            if (size == text.size())
+                text = _original.sliced(start, size);
         }
         return add(JsonValue::fromNumberText(text));
     }
@@ -183,11 +214,13 @@ std::optional<JsonValue> parseJson(QByteArrayView utf8, QString *error)
         // digits) even when it hands numbers over as text, yet such a number is JSON and is
         // kept as written. The document is read again with every number of three or more
         // characters masked by "0.0…" of its length, so that offsets in messages stay true; the
-        // builder takes each number's text from the original.
+        // builder takes each number's text from the original. Only a run that is one number is
+        // masked: anything else stays for RapidJSON to refuse, so the masked document is valid
+        // exactly when the original is.
         std::vector<std::pair<qsizetype, qsizetype>> spans = numberSpans(json);
         QByteArray masked = json.toByteArray();
         for (const auto &[start, size] : spans) {
-            if (size >= 3)
+            if (size >= 3 && isJsonNumber(json.sliced(start, size)))
                 masked.replace(start, size, "0." + QByteArray(size - 2, '0'));
         }
         builder = std::make_unique<Builder>();
