@@ -115,7 +115,9 @@ Item {
         function test_cardSitsAtTheTop() {
             const overlay = createTemporaryObject(overlayComponent, root);
             Utils.showSnackBar("top");
-            tryVerify(() => overlay.card.opacity === 1, 3000);
+            // Its entrance eases out past the end for a moment: the opacity is clamped at 1 while
+            // the card still moves, so the place is read once the card has come to rest.
+            tryVerify(() => overlay.card.opacity === 1 && overlay.card.y === 0, 3000);
             const topLeft = overlay.card.mapToItem(overlay, 0, 0);
             compare(topLeft.y, AppDimens.space4xl);
             compare(topLeft.x, AppDimens.spaceL);
