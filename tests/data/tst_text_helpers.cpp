@@ -2,6 +2,7 @@
 #include "data/model/string_to_double_converter.h"
 #include "data/model/to_string_converter.h"
 #include "utils/extension/string_ex.h"
+#include "utils/text_cut.h"
 
 #include <QTest>
 
@@ -130,6 +131,40 @@ private slots:
         const std::optional<JsonValue> value = parseJson(json);
         QVERIFY(value);
         QCOMPARE(ToStringConverter::fromJson(*value), expected);
+    }
+
+    // A server's text shortened for a view: never inside a character, whatever its script.
+    void cutText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("maxUnits");
+        QTest::addColumn<QString>("expected");
+        const QString family = u"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"_s; // 11 units
+        const QString iran = u"\U0001F1EE\U0001F1F7"_s;
+        const QString germany = u"\U0001F1E9\U0001F1EA"_s;
+        QTest::newRow("within the limit: whole") << u"Dollar"_s << 6 << u"Dollar"_s;
+        QTest::newRow("ASCII") << u"US Dollar"_s << 5 << u"US Do\u2026"_s;
+        QTest::newRow("no blank before the ellipsis") << u"US Dollar"_s << 3 << u"US\u2026"_s;
+        QTest::newRow("surrogate pair at the cut") << u"ab\U0001F600c"_s << 3 << u"ab\u2026"_s;
+        QTest::newRow("surrogate pair just fits") << u"ab\U0001F600c"_s << 4 << u"ab\U0001F600\u2026"_s;
+        // A cut that only spared surrogate pairs would keep one regional indicator: a wrong flag.
+        QTest::newRow("flag") << iran + germany << 6 << iran + u"\u2026"_s;
+        QTest::newRow("family joined by zero-width joiners") << u"a"_s + family + family << 20
+                                                              << u"a"_s + family + u"\u2026"_s;
+        QTest::newRow("a cluster longer than the limit") << family << 8 << u"\u2026"_s;
+        QTest::newRow("combining marks") << u"Vie\u0323\u0302t Nam"_s << 4 << u"Vi\u2026"_s;
+        QTest::newRow("right-to-left with its marks")
+            << u"\u0645\u064F\u062D\u064E\u0645\u0651\u064E\u062F"_s << 5 << u"\u0645\u064F\u062D\u064E\u2026"_s;
+        QTest::newRow("nothing allowed") << u"abc"_s << 0 << u"\u2026"_s;
+        QTest::newRow("empty") << QString() << 0 << QString();
+    }
+
+    void cutText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, maxUnits);
+        QFETCH(QString, expected);
+        QCOMPARE(::cutText(text, maxUnits), expected);
     }
 };
 

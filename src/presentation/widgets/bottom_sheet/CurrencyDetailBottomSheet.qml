@@ -61,10 +61,7 @@ BottomSheet {
         required property var entry
         required property bool isCash
 
-        readonly property string entryTitle: {
-            const text = entry.title ?? "";
-            return text.length > 300 ? text.substring(0, 300) : text;
-        }
+        readonly property string entryTitle: TextCut.cut(entry.title ?? "", 300)
         readonly property real titleSize: isCash ? AppDimens.fontXl : AppDimens.fontM
         readonly property string badgeText: isCash ? qsTrId("cash") : qsTrId("transfer")
 
@@ -249,7 +246,7 @@ BottomSheet {
                 Text {
                     objectName: "sheetTitle"
                     width: parent.width
-                    text: sheet.title.length > 200 ? sheet.title.substring(0, 200) : sheet.title
+                    text: TextCut.cut(sheet.title, 200)
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignLeft
                     font.bold: true
@@ -261,7 +258,7 @@ BottomSheet {
                 Text {
                     objectName: "sheetSymbol"
                     width: parent.width
-                    text: sheet.symbol.length > 60 ? sheet.symbol.substring(0, 60) : sheet.symbol
+                    text: TextCut.cut(sheet.symbol, 60)
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignLeft
                     font.weight: Font.Medium

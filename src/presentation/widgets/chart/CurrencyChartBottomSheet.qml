@@ -106,7 +106,7 @@ FocusScope {
                 Text {
                     objectName: "chartSheetTitle"
                     width: parent.width
-                    text: root.title.length > 200 ? root.title.substring(0, 200) : root.title
+                    text: TextCut.cut(root.title, 200)
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     horizontalAlignment: Text.AlignLeft
@@ -117,7 +117,7 @@ FocusScope {
                 Text {
                     objectName: "chartSheetSymbol"
                     width: parent.width
-                    text: root.symbol.length > 60 ? root.symbol.substring(0, 60) : root.symbol
+                    text: TextCut.cut(root.symbol, 60)
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     horizontalAlignment: Text.AlignLeft

@@ -21,16 +21,7 @@ Item {
     // text, and laying that out holds the UI thread for seconds; the service keeps it whole.
     readonly property int maxMessageLength: 300
     readonly property int maxMessageLines: 4
-    readonly property string shownMessage: {
-        const message = SnackBarService.message;
-        if (message.length <= maxMessageLength)
-            return message;
-        let cut = maxMessageLength;
-        const last = message.charCodeAt(cut - 1);
-        if (last >= 0xD800 && last <= 0xDBFF) // never half a surrogate pair
-            --cut;
-        return message.slice(0, cut) + "\u2026";
-    }
+    readonly property string shownMessage: TextCut.cut(SnackBarService.message, maxMessageLength)
 
     z: 1000
 

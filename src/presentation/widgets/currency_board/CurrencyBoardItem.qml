@@ -1,5 +1,6 @@
 import QtQuick
 import Kelvo.Theme
+import Kelvo.Controls
 
 // One tile of the board: title and symbol with the currency's picture, the High and Low lines
 // for registered records, and the price in the largest type that fits. The figures arrive
@@ -73,7 +74,7 @@ Rectangle {
                 width: heading.width - picture.width - heading.spacing
                 Text {
                     width: parent.width
-                    text: root.title.length > 200 ? root.title.substring(0, 200) : root.title
+                    text: TextCut.cut(root.title, 200)
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignLeft
                     font.pixelSize: AppDimens.fontM
@@ -82,7 +83,7 @@ Rectangle {
                 }
                 Text {
                     width: parent.width
-                    text: root.symbol.length > 60 ? root.symbol.substring(0, 60) : root.symbol
+                    text: TextCut.cut(root.symbol, 60)
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignLeft
                     font.pixelSize: AppDimens.fontM

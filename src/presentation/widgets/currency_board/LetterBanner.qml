@@ -23,9 +23,9 @@ Item {
     readonly property bool pictureMode: _hasValidImage && letter.isActive !== false && !pictureImage.failed
     readonly property string shownName: {
         const name = String(letter.name ?? "").trim();
-        return name.length > 0 ? name.substring(0, 300) : "Letter";
+        return name.length > 0 ? TextCut.cut(name, 300) : "Letter";
     }
-    readonly property string shownDescription: String(letter.description ?? "").trim().substring(0, 600)
+    readonly property string shownDescription: TextCut.cut(String(letter.description ?? "").trim(), 600)
 
     implicitHeight: bannerHeight + 2 * AppDimens.spaceS
 
@@ -132,7 +132,7 @@ Item {
             Keys.onReturnPressed: Utils.openUrl(root.trimmedLink)
             Keys.onSpacePressed: Utils.openUrl(root.trimmedLink)
             ToolTip.visible: root._isClickable && hover.hovered
-            ToolTip.text: root.trimmedLink.substring(0, 200)
+            ToolTip.text: TextCut.cut(root.trimmedLink, 200)
             ToolTip.delay: 700
         }
     }

@@ -34,7 +34,7 @@ Column {
     // A symbol comes from the server: a few dozen characters are shown at most, never the whole
     // of an overlong one.
     function shown(symbol: string): string {
-        return symbol.length > 64 ? symbol.substring(0, 64) : symbol;
+        return TextCut.cut(symbol, 64);
     }
 
     ComboBox {

@@ -234,7 +234,7 @@ T.Popup {
                                 id: titleText
                                 objectName: "rowTitle"
                                 width: Math.min(implicitWidth, label.width - (row.showsSymbol ? symbolText.width + label.spacing : 0))
-                                text: row.title.length > 200 ? row.title.substring(0, 200) : row.title
+                                text: TextCut.cut(row.title, 200)
                                 elide: Text.ElideRight
                                 font.bold: true
                                 font.pixelSize: AppDimens.fontM
@@ -246,7 +246,7 @@ T.Popup {
                                 anchors.baseline: titleText.baseline
                                 visible: row.showsSymbol
                                 width: Math.min(implicitWidth, label.width / 2)
-                                text: row.symbol.length > 60 ? row.symbol.substring(0, 60) : row.symbol
+                                text: TextCut.cut(row.symbol, 60)
                                 elide: Text.ElideRight
                                 font.pixelSize: AppDimens.fontS
                                 font.weight: Font.Light

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Kelvo.Theme
+import Kelvo.Controls
 
 // One label/value row of a result card: the bold label in a third of the width, the value in the
 // other two thirds at the row's end; both wrap and align to their tops. The value can be
@@ -32,7 +33,7 @@ RowLayout {
         objectName: "value"
         Layout.preferredWidth: (root.width - root.spacing) * 2 / 3
         Layout.alignment: Qt.AlignTop
-        text: root.value.length > 500 ? root.value.substring(0, 500) : root.value
+        text: TextCut.cut(root.value, 500)
         textFormat: TextEdit.PlainText
         readOnly: true
         selectByMouse: true
