@@ -10,6 +10,9 @@
 
 using namespace PopupProbe;
 
+Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(std::optional<qint64>)
+
 namespace {
 
 const QString hostQml = QStringLiteral(
@@ -54,16 +57,17 @@ class TestCurrencyManagementDialog : public QObject
         PageHarness view;
         QObject *dialog = nullptr;
 
-        // The board started on `stored` (nothing stored when empty), shown with the dialog host.
-        bool start(const QStringList &stored)
+        // The board of `records` started on `stored` (nothing stored when empty), shown with the
+        // dialog host.
+        bool start(const QStringList &stored, const QList<CurrenciesBoardResponse> &records = board)
         {
             if (!stored.isEmpty())
                 data.preferences->setValue(CurrencyBoardPageController::savedCurrenciesKey, stored);
-            data.repository.currenciesBoard.answerSuccess(board);
+            data.repository.currenciesBoard.answerSuccess(records);
             data.repository.groupIdCurrencies.answerSuccess({});
             data.repository.letterRandom.answerSuccess(LetterResponse());
             data.board->onReady();
-            if (!QTest::qWaitFor([this] { return data.board->displayCurrencies()->count() > 0 && !data.board->isLoading(); }))
+            if (!QTest::qWaitFor([this] { return data.board->currencies()->count() > 0 && !data.board->isLoading(); }))
                 return false;
             if (!view.load(hostQml, {{QStringLiteral("controller"), QVariant::fromValue(data.board.get())}}, true))
                 return false;
@@ -238,6 +242,66 @@ private slots:
         QCOMPARE(chosen->property("border").value<QObject *>()->property("width").toReal(), 0.0);
         QVERIFY(other->property("color").value<QColor>() != QColor(0x7C, 0x4D, 0xFF));
         QVERIFY(other->property("border").value<QObject *>()->property("width").toReal() > 0);
+    }
+
+    // What a row reads for the server's title, symbol and order: a long text cut between two
+    // characters with "…" (an emoji is never drawn in halves), and a record with neither title nor
+    // symbol its order number or a dash rather than a blank row.
+    void rowLabelsOfServerTexts_data()
+    {
+        QTest::addColumn<std::optional<QString>>("title");
+        QTest::addColumn<std::optional<QString>>("symbol");
+        QTest::addColumn<std::optional<qint64>>("order");
+        QTest::addColumn<QString>("shownTitle");
+        QTest::addColumn<QString>("shownSymbol"); // empty: no symbol shown
+
+        const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"); // 11 units
+        const QString flag = QStringLiteral("\U0001F1EE\U0001F1F7"); // 4 units
+        const QString ellipsis = QStringLiteral("\u2026");
+        // 1 + 20 × 11 units: the 200th unit falls inside the 19th family.
+        QTest::newRow("a long emoji title") << std::optional<QString>(u'A' + family.repeated(20))
+                                            << std::optional<QString>(QStringLiteral("FAM")) << std::optional<qint64>(1)
+                                            << u'A' + family.repeated(18) + ellipsis << QStringLiteral("FAM");
+        // 1 + 20 × 4 units: the 60th unit falls inside the 15th flag.
+        QTest::newRow("a long symbol of flags") << std::optional<QString>(QStringLiteral("Flags"))
+                                                << std::optional<QString>(u'X' + flag.repeated(20))
+                                                << std::optional<qint64>(1) << QStringLiteral("Flags")
+                                                << u'X' + flag.repeated(14) + ellipsis;
+        QTest::newRow("neither title nor symbol: the order") << std::optional<QString>() << std::optional<QString>()
+                                                             << std::optional<qint64>(7) << QStringLiteral("7") << QString();
+        QTest::newRow("empty title and symbol: the order") << std::optional<QString>(QString())
+                                                           << std::optional<QString>(QString())
+                                                           << std::optional<qint64>(9007199254740993)
+                                                           << QStringLiteral("9007199254740993") << QString();
+        QTest::newRow("nothing at all: a dash") << std::optional<QString>() << std::optional<QString>()
+                                                << std::optional<qint64>() << QStringLiteral("\u2014") << QString();
+        QTest::newRow("a symbol without a title: the title stays empty")
+            << std::optional<QString>() << std::optional<QString>(QStringLiteral("XAU")) << std::optional<qint64>(3)
+            << QString() << QStringLiteral("XAU");
+    }
+
+    void rowLabelsOfServerTexts()
+    {
+        QFETCH(std::optional<QString>, title);
+        QFETCH(std::optional<QString>, symbol);
+        QFETCH(std::optional<qint64>, order);
+        QFETCH(QString, shownTitle);
+        QFETCH(QString, shownSymbol);
+
+        CurrenciesBoardResponse::Fields fields;
+        fields.title = title;
+        fields.symbol = symbol;
+        fields.order = order;
+        fields.price = 10;
+        fields.isRegister = true;
+        Dialog d;
+        QVERIFY(d.start({}, {CurrenciesBoardResponse(fields)}));
+        QVERIFY(d.openFromTheBoard());
+        QCOMPARE(d.rows().size(), 1);
+        QQuickItem *row = d.rows().first();
+        QCOMPARE(visibleItems(row, QStringLiteral("rowTitle")).first()->property("text").toString(), shownTitle);
+        const QList<QQuickItem *> symbolText = visibleItems(row, QStringLiteral("rowSymbol"));
+        QCOMPARE(symbolText.isEmpty() ? QString() : symbolText.first()->property("text").toString(), shownSymbol);
     }
 
     void aLongListScrollsInsideTheWindow()

@@ -76,6 +76,7 @@ QVariant CurrencyBoardListModel::data(const QModelIndex &index, int role) const
     case PriceTextRole: return formatFigure(record.price(), isKelvo(record));
     case BuyPriceTextRole: return formatFigure(record.buyPrice(), isKelvo(record));
     case SellPriceTextRole: return formatFigure(record.sellPrice(), isKelvo(record));
+    case OrderTextRole: return record.order() ? QVariant(QString::number(*record.order())) : QVariant::fromValue(nullptr);
     default: return {};
     }
 }
@@ -94,6 +95,7 @@ QHash<int, QByteArray> CurrencyBoardListModel::roleNames() const
         {PriceTextRole, "priceText"},
         {BuyPriceTextRole, "buyPriceText"},
         {SellPriceTextRole, "sellPriceText"},
+        {OrderTextRole, "orderText"},
     };
 }
 

@@ -32,6 +32,8 @@ public:
         PriceTextRole,
         BuyPriceTextRole,
         SellPriceTextRole,
+        // The record's order in decimal (a text: QML's numbers hold 53 bits), or null.
+        OrderTextRole,
     };
     Q_ENUM(Role)
 

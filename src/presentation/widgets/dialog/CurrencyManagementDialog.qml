@@ -182,9 +182,14 @@ T.Popup {
 
                         required property string title
                         required property string symbol
+                        required property var orderText
                         // A record without a symbol is never chosen, even after a tap.
                         readonly property bool chosen: symbol !== "" && dialog.chosen.includes(symbol)
                         readonly property bool showsSymbol: symbol !== "" && symbol !== title
+                        // A missing title or symbol reads as empty, but a record with neither
+                        // would leave its row blank: it shows its order number, or a dash.
+                        readonly property string shownTitle: title !== "" || symbol !== "" ? title
+                                                             : (orderText ?? "\u2014")
                         readonly property color textColor: chosen || Theme.dark ? "white" : "black"
 
                         objectName: "managementRow"
@@ -201,7 +206,7 @@ T.Popup {
                         }
 
                         Accessible.role: Accessible.CheckBox
-                        Accessible.name: showsSymbol ? title + " " + symbol : title
+                        Accessible.name: showsSymbol ? shownTitle + " " + symbol : shownTitle
                         Accessible.checkable: true
                         Accessible.checked: chosen
                         Accessible.onToggleAction: dialog.toggle(row.symbol)
@@ -234,7 +239,7 @@ T.Popup {
                                 id: titleText
                                 objectName: "rowTitle"
                                 width: Math.min(implicitWidth, label.width - (row.showsSymbol ? symbolText.width + label.spacing : 0))
-                                text: TextCut.cut(row.title, 200)
+                                text: TextCut.cut(row.shownTitle, 200)
                                 elide: Text.ElideRight
                                 font.bold: true
                                 font.pixelSize: AppDimens.fontM
