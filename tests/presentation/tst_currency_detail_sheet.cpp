@@ -225,6 +225,12 @@ private slots:
         QVERIFY(leftOf(badge) + badge->width() > leftOf(row) + row->width() - 40);
         QCOMPARE(visibleItems(row, QStringLiteral("rateTitle")).first()->property("effectiveHorizontalAlignment").toInt(),
                  int(Qt::AlignRight));
+        // The figure in the sheet's large type, on a card with the sheet's wide rounding.
+        const AppDimensStore &dimens = s.view.ui().dimens();
+        QCOMPARE(visibleItems(row, QStringLiteral("ratePrice")).first()->property("font").value<QFont>().pixelSize(),
+                 int(dimens.font6xl()));
+        for (QQuickItem *card : s.cashRows() + s.remittanceRows())
+            QCOMPARE(card->property("radius").toReal(), dimens.space4xl());
     }
 
     // A refresh while the sheet is open shows the new quote of the same record, divided once.

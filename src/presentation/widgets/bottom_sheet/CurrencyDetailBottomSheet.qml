@@ -67,7 +67,7 @@ BottomSheet {
 
         width: parent ? parent.width : 0
         height: body.implicitHeight + 2 * AppDimens.spaceM
-        radius: AppDimens.spaceM
+        radius: AppDimens.space4xl
         color: isCash ? Theme.palette.card : Theme.palette.panel
         border.width: AppDimens.borderThin
         border.color: Theme.palette.cardOutline
@@ -139,7 +139,7 @@ BottomSheet {
                 horizontalAlignment: TextEdit.AlignLeft
                 font.family: Theme.latinFamily
                 font.bold: true
-                font.pixelSize: AppDimens.font3xl
+                font.pixelSize: AppDimens.font6xl
                 color: Theme.textColor
                 selectionColor: Theme.palette.accentViolet
                 Accessible.role: Accessible.StaticText
