@@ -338,6 +338,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(card->opacity(), 1.0, 5000);
         QCOMPARE(shell.find(QStringLiteral("snackBarMessage"))->property("text").toString(),
                  QStringLiteral("\u200fConnection timed out"));
+        // Sixteen pixels inside the card on every side, in a window whose tokens are scaled.
+        QCOMPARE(shell.ui.dimens().spaceL(), 19.0);
+        QQuickItem *content = shell.find(QStringLiteral("snackBarMessage"))->parentItem();
+        QCOMPARE(content->x(), 16.0);
+        QCOMPARE(content->y(), 16.0);
+        QCOMPARE(card->width() - content->x() - content->width(), 16.0);
+        QCOMPARE(card->height() - content->y() - content->height(), 16.0);
 
         shell.ui.utils().snackBarService()->dismiss();
         QTRY_COMPARE_WITH_TIMEOUT(card->opacity(), 0.0, 5000);

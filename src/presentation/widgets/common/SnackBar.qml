@@ -21,6 +21,9 @@ Item {
     // text, and laying that out holds the UI thread for seconds; the service keeps it whole.
     readonly property int maxMessageLength: 300
     readonly property int maxMessageLines: 4
+    // The card's inner spacing is a fixed 16 on every side, not a token: it does not grow with
+    // the window as the margins around the card do.
+    readonly property int cardPadding: 16
     readonly property string shownMessage: TextCut.cut(SnackBarService.message, maxMessageLength)
 
     z: 1000
@@ -77,7 +80,7 @@ Item {
             id: card
             objectName: "snackBarCard"
             width: slot.width
-            height: content.implicitHeight + 2 * AppDimens.spaceL
+            height: content.implicitHeight + 2 * root.cardPadding
             radius: AppDimens.spaceS
             color: Theme.palette.notificationCard
             visible: opacity > 0
@@ -86,9 +89,9 @@ Item {
 
             Column {
                 id: content
-                x: AppDimens.spaceL
-                y: AppDimens.spaceL
-                width: card.width - 2 * AppDimens.spaceL
+                x: root.cardPadding
+                y: root.cardPadding
+                width: card.width - 2 * root.cardPadding
                 spacing: AppDimens.spaceM
                 LayoutMirroring.enabled: true
                 LayoutMirroring.childrenInherit: true
