@@ -622,6 +622,12 @@ private slots:
         QVERIFY(valueAt.x() < row->mapToScene({0, 0}).x());
         QVERIFY2(value->property("lineCount").toInt() > 1, qPrintable(value->property("lineCount").toString()));
         QCOMPARE(value->height(), value->property("contentHeight").toReal());
+        // Six pixels above and below the block, in a window whose tokens are scaled.
+        QCOMPARE(shell.ui.dimens().spaceXs(), 7.0);
+        QQuickItem *block = shell.find(QStringLiteral("categoryBlock"), card);
+        QVERIFY(block);
+        QCOMPARE(label->mapToItem(block, {0, 0}).y(), 6.0);
+        QCOMPARE(block->height() - value->mapToItem(block, {0, value->height()}).y(), 6.0);
     }
 
     // The date fields: the calendar glyph at their end, a click opens the picker, and Confirm
