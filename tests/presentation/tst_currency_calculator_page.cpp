@@ -320,11 +320,11 @@ private slots:
         QTest::keyClick(&view.window(), Qt::Key_Escape);
         QTRY_VERIFY(!popup->property("visible").toBool());
 
-        // An overlong symbol from the server is shown cut short.
+        // An overlong symbol from the server is shown cut short, and says so.
         const QString overlong(600, u'Z');
         list->setProperty("items", QStringList{"USD", overlong});
         list->setProperty("value", overlong);
-        QCOMPARE(combo->property("displayText").toString(), overlong.left(64));
+        QCOMPARE(combo->property("displayText").toString(), overlong.left(64) + QChar(0x2026));
 
         QQuickItem *spinner = findItem(list, QStringLiteral("currencySpinner"));
         QVERIFY(!spinner->isVisible());
@@ -381,6 +381,43 @@ private slots:
         QVERIFY(page.item("modeTab0")->property("text").toString() != QStringLiteral("Buy"));
         page.data.app->changeLocale(QStringLiteral("en"));
         QCOMPARE(page.item("modeTab0")->property("text").toString(), QStringLiteral("Buy"));
+    }
+
+    // The chips are circles of one size, each wide enough for its label, centred on one line
+    // and spread from one end of their row to the other, in every language.
+    void theProfitChipsAreEqualCirclesOnOneLine_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"en", "fa", "ar", "ur", "ps", "de", "tr"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void theProfitChipsAreEqualCirclesOnOneLine()
+    {
+        QFETCH(QString, language);
+        Calculator page;
+        QVERIFY(page.open());
+        page.data.app->changeLocale(language);
+        QTRY_VERIFY(page.item(QStringLiteral("profitChip4")));
+        QQuickItem *row = page.item(QStringLiteral("profitChips"));
+        QList<QQuickItem *> chips;
+        for (int i = 0; i < 5; ++i)
+            chips.append(page.item(QStringLiteral("profitChip%1").arg(i)));
+        QTRY_VERIFY(row->width() > 0 && chips.first()->width() > 0);
+
+        const qreal size = chips.first()->width();
+        qreal left = row->width();
+        qreal right = 0;
+        for (QQuickItem *chip : chips) {
+            const QString label = chip->property("text").toString();
+            QCOMPARE(chip->width(), size);
+            QCOMPARE(chip->height(), size);
+            QVERIFY2(chip->implicitWidth() <= size, qPrintable(label));
+            QCOMPARE(chip->mapToItem(row, {0, size / 2}).y(), row->height() / 2);
+            left = qMin(left, chip->x());
+            right = qMax(right, chip->x() + size);
+        }
+        QCOMPARE(left, 0.0);
+        QCOMPARE(right, row->width());
     }
 
     void againstTheLocalFinanceApi()

@@ -113,15 +113,19 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.leftMargin: AppDimens.spaceM
                 Layout.rightMargin: AppDimens.spaceM
-                readonly property real chipsWidth: {
-                    let total = 0;
+                // Every chip takes the size of the widest label's circle, so "0.5%" and "3%" are
+                // circles of one size whatever the language's font; a whole number of pixels, so
+                // that centring them in their row puts none half a pixel off.
+                readonly property real chipSize: {
+                    let largest = 0;
                     for (let i = 0; i < chipRepeater.count; ++i) {
                         const chip = chipRepeater.itemAt(i);
-                        total += chip ? chip.implicitWidth : 0;
+                        largest = Math.max(largest, chip ? chip.implicitWidth : 0);
                     }
-                    return total;
+                    return Math.ceil(largest);
                 }
-                spacing: chipRepeater.count > 1 ? Math.max(0, (width - chipsWidth) / (chipRepeater.count - 1)) : 0
+                spacing: chipRepeater.count > 1
+                         ? Math.max(0, (width - chipRepeater.count * chipSize) / (chipRepeater.count - 1)) : 0
 
                 Repeater {
                     id: chipRepeater
@@ -130,6 +134,9 @@ Rectangle {
                         required property int index
                         required property real modelData
                         objectName: "profitChip" + index
+                        width: chips.chipSize
+                        height: chips.chipSize
+                        anchors.verticalCenter: parent.verticalCenter
                         text: root.controller.percentLabel(modelData)
                         chosen: root.controller.selectedProfitPercent === modelData
                         onClicked: root.controller.onProfitChipSelected(modelData)
