@@ -85,6 +85,10 @@ BottomSheet {
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: AppDimens.spaceM
+            // Clear of the card's wide rounded corners, where the title, the badge and the
+            // High/Low line would otherwise touch the curve.
+            anchors.leftMargin: AppDimens.spaceXl
+            anchors.rightMargin: AppDimens.spaceXl
 
             // The title at every size from its own down to fontXs, one pixel apart: it is shown at
             // the largest that takes at most two lines, and cut only when even fontXs needs more.
