@@ -136,7 +136,8 @@ Rectangle {
                         objectName: "profitChip" + index
                         width: chips.chipSize
                         height: chips.chipSize
-                        anchors.verticalCenter: parent.verticalCenter
+                        // The row by its id: a delegate being taken down has no parent any more.
+                        anchors.verticalCenter: chips.verticalCenter
                         text: root.controller.percentLabel(modelData)
                         chosen: root.controller.selectedProfitPercent === modelData
                         onClicked: root.controller.onProfitChipSelected(modelData)
