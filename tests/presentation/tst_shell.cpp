@@ -23,6 +23,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -187,6 +188,9 @@ private slots:
 
     void aTabIsBuiltAfreshFromTheSameControllers()
     {
+        // Tabs are built asynchronously, their delegates before they have a parent: no binding
+        // may fail on the way (the profit chips' centring once did, for every chip).
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("TypeError")));
         Shell shell(newSettings());
         QVERIFY(shell.home());
         CurrencyBoardPageController *board = shell.navigator->currentScope()->find<CurrencyBoardPageController>();
