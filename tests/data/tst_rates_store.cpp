@@ -99,10 +99,10 @@ private slots:
         };
         const auto groups = decoded<CurrencyGroupMap>(R"({"USD_IST":[{"title":"Dollar","symbol":"USD_IST","price":61234.5,
             "current":1,"buyPrice":2,"sellPrice":3,"isRegister":true,"cashGroupId":4,"subCash":false,"exFee":0}],"AED":[]})");
-        const auto calculator = decoded<CurrencyGroupMap>(R"({"EUR":[{"title":"Euro","symbol":"EUR","price":"70000",
+        const auto calculator = decoded<CurrencyGroupMap>(R"({"EUR":[{"title":"Euro","symbol":"EUR","price":70000,
             "current":1,"buyPrice":2,"sellPrice":3,"isRegister":false,"cashGroupId":1,"subCash":true,"exFee":1.25}]})");
         const auto letter = decoded<LetterResponse>(R"({"id":3,"name":"Notice","description":"Closed on Friday",
-            "link":"https://example.org","image":null,"isActive":true,"createdAt":"2026-03-01T10:00:00"})");
+            "link":"example.org/notice","image":null,"isActive":true,"createdAt":"2026-03-01T10:00:00"})");
         const auto series = decoded<TimeSeriesResponse>(R"({"meta":{"symbol":"EUR/USD","interval":"1h"},"status":"ok",
             "values":[{"datetime":"2026-03-01 10:00:00","open":"1.08","high":"1.09","low":"1.07","close":"1.085"}]})");
         {
@@ -158,7 +158,7 @@ private slots:
         QTest::newRow("unchanged past midnight") << QList{usd(5), usd(5), usd(5)}
                                                  << QList{at(0, 23, 59), at(1, 0, 1), at(1, 9)} << 2;
         QTest::newRow("records without a symbol are not kept")
-            << QList{QList<CurrenciesBoardResponse>{CurrenciesBoardResponse()}} << QList{at(0, 9)} << 0;
+            << QList<QList<CurrenciesBoardResponse>>{{CurrenciesBoardResponse()}} << QList<QDateTime>{at(0, 9)} << 0;
     }
 
     void historyGrowsOnlyOnChange()
@@ -196,23 +196,21 @@ private slots:
     void oldHistoryIsPrunedOnceADay()
     {
         const QString path = freshPath();
+        // Opening prunes (none has been done yet) and marks the moment.
         auto store = openStore(path, std::chrono::seconds(5), 90);
-        // The first save prunes (none has been done yet) and marks the day.
-        store->saveBoard(boardOf({record(QStringLiteral("USD"), 1)}), at(0, 9));
-        (void)await(store->load());
+        const QDateTime opened = QDateTime::currentDateTime();
         {
             RawFile raw(path);
             // Rows left by an earlier run: one past the retention, one within it.
-            QVERIFY(raw.exec(QStringLiteral("INSERT INTO rate_history VALUES ('OLD', 1, 1, 1, %1)")
-                                 .arg(at(-91, 9).toMSecsSinceEpoch())));
-            QVERIFY(raw.exec(QStringLiteral("INSERT INTO rate_history VALUES ('RECENT', 1, 1, 1, %1)")
-                                 .arg(at(-89, 9).toMSecsSinceEpoch())));
+            const QString insert = QStringLiteral("INSERT INTO rate_history (symbol, received_ms, price) VALUES ('%1', %2, 1)");
+            QVERIFY(raw.exec(insert.arg(QStringLiteral("OLD")).arg(opened.addDays(-91).toMSecsSinceEpoch())));
+            QVERIFY(raw.exec(insert.arg(QStringLiteral("RECENT")).arg(opened.addDays(-80).toMSecsSinceEpoch())));
         }
-        store->pruneIfDue(at(0, 20));
+        store->pruneIfDue(opened.addSecs(3600));
         (void)await(store->load());
         QCOMPARE(historyRows(path, QStringLiteral("symbol = 'OLD'")), 1);
 
-        store->pruneIfDue(at(1, 10));
+        store->pruneIfDue(opened.addSecs(25 * 3600));
         (void)await(store->load());
         QCOMPARE(historyRows(path, QStringLiteral("symbol = 'OLD'")), 0);
         QCOMPARE(historyRows(path, QStringLiteral("symbol = 'RECENT'")), 1);
@@ -245,7 +243,8 @@ private slots:
 
         RawFile raw(path);
         QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), RatesStoreSchema::currentVersion);
-        QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'rate_history_by_symbol'")).toInt(), 1);
+        QVERIFY(raw.value(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'rate_history'"))
+                    .toString().contains(QStringLiteral("WITHOUT ROWID")));
     }
 
     void aBadFileLeavesTheStoreOutOfUseAndSaysSoOnce_data()
@@ -386,11 +385,11 @@ private slots:
             big.append(record(QStringLiteral("SYMBOL-%1-").arg(i) + QString(200, u'x'), i, i, i));
         store->saveBoard(big, at(0, 10));
         const StoredRates duringTheFault = await(store->load());
+        QTRY_COMPARE(told.count(), 1);
         setrlimit(RLIMIT_FSIZE, &previous);
         std::signal(SIGXFSZ, previousHandler);
 
         QVERIFY(!duringTheFault.letter);
-        QCOMPARE(told.count(), 1);
         QCOMPARE(store->problem(), RatesStoreProblem::DiskFull);
         store->saveBoard(big, at(0, 11));
         (void)await(store->load());
@@ -444,30 +443,32 @@ private slots:
 
     void aYearOfRefreshesStaysSmall()
     {
-        // Every three hours for a year, all 51 records of the board change: more history than a
-        // real board makes, of which the retention keeps 90 days.
+        // Every six hours for a year, all 51 records of the board change: a history of 75,000
+        // rows, of which the retention keeps 90 days. The program restarts after half a year;
+        // each close folds the WAL into the file, so the file's size is all there is.
         const QString path = freshPath();
-        auto store = openStore(path);
         const QDateTime start = at(0, 0);
-        qint64 sizeAtHalfYear = 0;
-        for (int step = 0; step < 365 * 8; ++step) {
-            QList<CurrenciesBoardResponse> board;
-            for (int i = 0; i < 51; ++i)
-                board.append(record(QStringLiteral("SYM%1").arg(i), 600000.0 + step * 7 + i, 599000.0 + step, 601000.0 + step));
-            store->saveBoard(board, start.addSecs(qint64(step) * 3 * 3600));
-            if (step == 365 * 4) {
-                (void)await(store->load(), std::chrono::minutes(2));
-                sizeAtHalfYear = QFileInfo(path).size() + QFileInfo(path + QStringLiteral("-wal")).size();
+        constexpr int perDay = 4;
+        const auto refresh = [&](int fromDay, int toDay) -> qint64 {
+            auto store = openStore(path);
+            for (int step = fromDay * perDay; step < toDay * perDay; ++step) {
+                QList<CurrenciesBoardResponse> board;
+                for (int i = 0; i < 51; ++i)
+                    board.append(record(QStringLiteral("SYM%1").arg(i), 600000.0 + step * 7 + i, 599000.0 + step, 601000.0 + step));
+                store->saveBoard(board, start.addSecs(qint64(step) * 24 / perDay * 3600));
             }
-        }
-        (void)await(store->load(), std::chrono::minutes(2));
-        store.reset();
-        const qint64 size = QFileInfo(path).size();
-        // 90 days x 8 refreshes x 51 rows, about 37,000 rows.
-        QVERIFY2(size < 4 * 1024 * 1024, qPrintable(QString::number(size)));
-        QVERIFY2(size < sizeAtHalfYear * 11 / 10, qPrintable(QStringLiteral("%1 after a year, %2 after half").arg(size).arg(sizeAtHalfYear)));
-        QCOMPARE(historyRows(path, QStringLiteral("received_ms < %1")
-                                       .arg(start.addDays(365 - 91).toMSecsSinceEpoch())), 0);
+            (void)await(store->load(), std::chrono::minutes(2));
+            store.reset();
+            return QFile::exists(path + QStringLiteral("-wal")) ? -1 : QFileInfo(path).size();
+        };
+        const qint64 halfYear = refresh(0, 182);
+        const qint64 year = refresh(182, 365);
+        QVERIFY(halfYear > 0 && year > 0);
+        qInfo("the store after half a year: %lld bytes, after a year: %lld bytes", halfYear, year);
+        // 90 days x 4 refreshes x 51 records: about 18,400 rows of some 50 bytes.
+        QVERIFY2(year < 2 * 1024 * 1024, qPrintable(QString::number(year)));
+        QVERIFY2(year < halfYear * 11 / 10, qPrintable(QStringLiteral("%1 after a year, %2 after half").arg(year).arg(halfYear)));
+        QCOMPARE(historyRows(path, QStringLiteral("received_ms < %1").arg(start.addDays(365 - 91).toMSecsSinceEpoch())), 0);
     }
 
     void forgettingLeavesNothing()

@@ -17,7 +17,6 @@
 #include "support/fake_stored_rates_repository.h"
 #include "page_harness.h"
 #include "popup_probe.h"
-#include "support/await.h"
 #include "tst_currency_chart_fixture.h"
 
 #include <QLocale>
@@ -214,7 +213,8 @@ private slots:
         QVERIFY(!message.isEmpty());
         StoredFixture f;
         f.stored.forgetAnswer = forgotten;
-        (void)TestSupport::await(f.board->forgetStoredRates());
+        const QFuture<void> done = f.board->forgetStoredRates();
+        QTRY_VERIFY(done.isFinished());
         QCOMPARE(f.stored.forgetCalls, 1);
         QCOMPARE(f.notifier.messages, QStringList{message});
     }

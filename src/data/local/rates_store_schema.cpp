@@ -23,7 +23,14 @@ const std::array<Statements, currentVersion> steps = {
         " received_ms INTEGER NOT NULL)",
     },
     Statements{
-        "CREATE INDEX rate_history_by_symbol ON rate_history (symbol, received_ms)",
+        // Keyed by symbol and time, the table is its own look-up index: about half the size of
+        // a table with a separate index, which matters for a file that holds months of rows.
+        "CREATE TABLE rate_history_by_symbol (symbol TEXT NOT NULL, received_ms INTEGER NOT NULL, price REAL,"
+        " buy_price REAL, sell_price REAL, PRIMARY KEY (symbol, received_ms)) WITHOUT ROWID",
+        "INSERT OR REPLACE INTO rate_history_by_symbol (symbol, received_ms, price, buy_price, sell_price)"
+        " SELECT symbol, received_ms, price, buy_price, sell_price FROM rate_history",
+        "DROP TABLE rate_history",
+        "ALTER TABLE rate_history_by_symbol RENAME TO rate_history",
         "CREATE TABLE store_meta (name TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID",
     },
 };

@@ -7,8 +7,8 @@
 // version lives in SQLite's own user_version, so a file says what it is without a table.
 namespace RatesStoreSchema {
 
-// Version 1: the snapshots and the rate history. Version 2: the history's look-up index by
-// symbol and time, and a small table of the store's own bookkeeping (the last pruning).
+// Version 1: the snapshots and the rate history. Version 2: the history keyed by symbol and
+// time, and a small table of the store's own bookkeeping (the last pruning).
 inline constexpr int currentVersion = 2;
 
 enum class Outcome { UpToDate, NewerVersion, Failed };

@@ -12,10 +12,10 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+namespace {
+
 // The store's own trouble on the console; QT_LOGGING_RULES can quiet it like the others.
 Q_LOGGING_CATEGORY(lcStore, "kelvo.store")
-
-namespace {
 
 // SQLite's primary result codes, as QSQLITE reports them in nativeErrorCode().
 enum SqliteCode {
@@ -73,6 +73,12 @@ std::optional<double> optionalDouble(const QVariant &value)
 QDateTime fromMs(qint64 ms)
 {
     return QDateTime::fromMSecsSinceEpoch(ms);
+}
+
+// A null text binds as SQL NULL; the snapshots without a key are kept under the empty one.
+QString keyText(const QString &key)
+{
+    return key.isNull() ? QStringLiteral("") : key;
 }
 
 // The file's companions in WAL mode.
@@ -212,13 +218,18 @@ void RatesStoreWorker::open(const QDateTime &now)
 void RatesStoreWorker::fail(RatesStoreProblem problem, const QString &details)
 {
     qCWarning(lcStore).noquote() << "the store of last known rates is out of use:" << details;
-    closeConnection();
-    if (problem == RatesStoreProblem::Corrupt)
-        moveAside();
+    _open = false;
     if (_failed)
         return;
     _failed = true;
-    emit problemFound(problem);
+    // Closed once the statement that failed (still held by the caller) is gone; every call
+    // until then sees a store out of use.
+    QMetaObject::invokeMethod(this, [this, problem] {
+        closeConnection();
+        if (problem == RatesStoreProblem::Corrupt)
+            moveAside();
+        emit problemFound(problem);
+    }, Qt::QueuedConnection);
 }
 
 void RatesStoreWorker::moveAside()
@@ -242,6 +253,8 @@ void RatesStoreWorker::writeFailed(const QSqlError &error)
 {
     QSqlError ignored;
     (void)exec(QStringLiteral("ROLLBACK"), &ignored);
+    // It may hold rows of the transaction just undone.
+    _lastRows.clear();
     const RatesStoreProblem problem = problemOf(error);
     // Another window writing for longer than the busy timeout: this minute's answer is lost,
     // the next one will be written.
@@ -258,7 +271,7 @@ bool RatesStoreWorker::putSnapshot(const QString &kind, const QString &key, cons
     QSqlQuery query(QSqlDatabase::database(_connectionName, false));
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO snapshot (kind, key, received_ms, body) VALUES (?, ?, ?, ?)"));
     query.addBindValue(kind);
-    query.addBindValue(key);
+    query.addBindValue(keyText(key));
     query.addBindValue(receivedAt.toMSecsSinceEpoch());
     query.addBindValue(QString::fromUtf8(body));
     if (query.exec())
@@ -276,39 +289,44 @@ void RatesStoreWorker::saveSnapshot(const QString &kind, const QString &key, con
         writeFailed(error);
 }
 
-bool RatesStoreWorker::appendHistory(const CurrenciesBoardResponse &record, qint64 receivedMs, QSqlError *error)
+bool RatesStoreWorker::appendHistory(const CurrenciesBoardResponse &record, qint64 receivedMs, HistoryStatements &statements,
+                                     QSqlError *error)
 {
     const QString symbol = *record.symbol();
-    QSqlQuery last(QSqlDatabase::database(_connectionName, false));
-    last.prepare(QStringLiteral("SELECT price, buy_price, sell_price, received_ms FROM rate_history"
-                                " WHERE symbol = ? ORDER BY received_ms DESC LIMIT 1"));
-    last.addBindValue(symbol);
-    if (!last.exec()) {
-        *error = last.lastError();
-        return false;
+    auto known = _lastRows.constFind(symbol);
+    if (known == _lastRows.cend()) {
+        QSqlQuery &last = statements.last;
+        last.bindValue(0, symbol);
+        if (!last.exec()) {
+            *error = last.lastError();
+            return false;
+        }
+        LastRow row;
+        if (last.next()) {
+            row = {optionalDouble(last.value(0)), optionalDouble(last.value(1)), optionalDouble(last.value(2)),
+                   last.value(3).toLongLong()};
+        }
+        last.finish();
+        known = _lastRows.insert(symbol, row);
     }
-    if (last.next()) {
-        const bool sameFigures = optionalDouble(last.value(0)) == record.price()
-            && optionalDouble(last.value(1)) == record.buyPrice()
-            && optionalDouble(last.value(2)) == record.sellPrice();
-        const bool sameDay = fromMs(last.value(3).toLongLong()).date() == fromMs(receivedMs).date();
-        if (sameFigures && sameDay)
-            return true;
-    }
-    last.finish();
+    const LastRow &previous = *known;
+    const bool sameFigures = previous.receivedMs >= 0 && previous.price == record.price()
+        && previous.buyPrice == record.buyPrice() && previous.sellPrice == record.sellPrice();
+    const bool sameDay = fromMs(previous.receivedMs).date() == fromMs(receivedMs).date();
+    if (sameFigures && sameDay)
+        return true;
 
-    QSqlQuery insert(QSqlDatabase::database(_connectionName, false));
-    insert.prepare(QStringLiteral("INSERT INTO rate_history (symbol, price, buy_price, sell_price, received_ms)"
-                                  " VALUES (?, ?, ?, ?, ?)"));
-    insert.addBindValue(symbol);
-    insert.addBindValue(nullable(record.price()));
-    insert.addBindValue(nullable(record.buyPrice()));
-    insert.addBindValue(nullable(record.sellPrice()));
-    insert.addBindValue(receivedMs);
+    QSqlQuery &insert = statements.insert;
+    insert.bindValue(0, symbol);
+    insert.bindValue(1, receivedMs);
+    insert.bindValue(2, nullable(record.price()));
+    insert.bindValue(3, nullable(record.buyPrice()));
+    insert.bindValue(4, nullable(record.sellPrice()));
     if (!insert.exec()) {
         *error = insert.lastError();
         return false;
     }
+    _lastRows.insert(symbol, {record.price(), record.buyPrice(), record.sellPrice(), receivedMs});
     return true;
 }
 
@@ -330,11 +348,31 @@ void RatesStoreWorker::saveBoard(const QList<CurrenciesBoardResponse> &records, 
         writeFailed(error);
         return;
     }
+    // The last row of each symbol is remembered between boards, and forgotten whenever another
+    // connection (another window) has written the file since: its rows may be newer.
+    QSqlQuery version(QSqlDatabase::database(_connectionName, false));
+    if (!version.exec(QStringLiteral("PRAGMA data_version")) || !version.next()) {
+        writeFailed(version.lastError());
+        return;
+    }
+    if (version.value(0).toLongLong() != _dataVersion) {
+        _dataVersion = version.value(0).toLongLong();
+        _lastRows.clear();
+    }
+    version.finish();
+    const QSqlDatabase database = QSqlDatabase::database(_connectionName, false);
+    // Prepared once for the whole board: a board of fifty records is fifty of each.
+    HistoryStatements statements{QSqlQuery(database), QSqlQuery(database)};
+    statements.last.prepare(QStringLiteral("SELECT price, buy_price, sell_price, received_ms FROM rate_history"
+                                           " WHERE symbol = ? ORDER BY received_ms DESC LIMIT 1"));
+    // The same symbol and moment from two windows is one row.
+    statements.insert.prepare(QStringLiteral("INSERT OR REPLACE INTO rate_history"
+                                             " (symbol, received_ms, price, buy_price, sell_price) VALUES (?, ?, ?, ?, ?)"));
     const qint64 receivedMs = receivedAt.toMSecsSinceEpoch();
     for (const CurrenciesBoardResponse &record : records) {
         if (!record.symbol() || record.symbol()->isEmpty())
             continue;
-        if (!appendHistory(record, receivedMs, &error)) {
+        if (!appendHistory(record, receivedMs, statements, &error)) {
             writeFailed(error);
             return;
         }
@@ -353,7 +391,7 @@ std::optional<Received<QByteArray>> RatesStoreWorker::snapshot(const QString &ki
     QSqlQuery query(QSqlDatabase::database(_connectionName, false));
     query.prepare(QStringLiteral("SELECT received_ms, body FROM snapshot WHERE kind = ? AND key = ?"));
     query.addBindValue(kind);
-    query.addBindValue(key);
+    query.addBindValue(keyText(key));
     if (!query.exec() || !query.next())
         return std::nullopt;
     return Received<QByteArray>{query.value(1).toString().toUtf8(), fromMs(query.value(0).toLongLong())};
@@ -390,6 +428,7 @@ bool RatesStoreWorker::forget()
         writeFailed(error);
         return false;
     }
+    _lastRows.clear();
     // The deleted rows would otherwise live on in free pages and in the WAL until reused.
     if (!exec(QStringLiteral("VACUUM"), &error) || !exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), &error))
         qCInfo(lcStore).noquote() << "the store could not be compacted:" << error.text();
@@ -405,7 +444,8 @@ void RatesStoreWorker::pruneIfDue(const QDateTime &now)
         return;
     const qint64 nowMs = now.toMSecsSinceEpoch();
     constexpr qint64 day = 24LL * 60 * 60 * 1000;
-    if (last.next() && nowMs - last.value(0).toLongLong() < day)
+    // Either way: a clock set back by a month must not stop the pruning for that month.
+    if (last.next() && qAbs(nowMs - last.value(0).toLongLong()) < day)
         return;
     last.finish();
 
@@ -431,4 +471,5 @@ void RatesStoreWorker::pruneIfDue(const QDateTime &now)
     }
     if (!exec(QStringLiteral("COMMIT"), &error))
         writeFailed(error);
+    _lastRows.clear();
 }

@@ -7,8 +7,10 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSqlQuery>
 #include <QString>
 
 #include <chrono>
@@ -68,9 +70,26 @@ private:
     void moveAside();
     [[nodiscard]] bool putSnapshot(const QString &kind, const QString &key, const QByteArray &body,
                                    const QDateTime &receivedAt, QSqlError *error);
-    [[nodiscard]] bool appendHistory(const CurrenciesBoardResponse &record, qint64 receivedMs, QSqlError *error);
+    struct HistoryStatements
+    {
+        QSqlQuery last;
+        QSqlQuery insert;
+    };
+    [[nodiscard]] bool appendHistory(const CurrenciesBoardResponse &record, qint64 receivedMs,
+                                     HistoryStatements &statements, QSqlError *error);
+
+    // A symbol's newest history row; receivedMs is -1 when it has none.
+    struct LastRow
+    {
+        std::optional<double> price;
+        std::optional<double> buyPrice;
+        std::optional<double> sellPrice;
+        qint64 receivedMs = -1;
+    };
 
     Options _options;
+    QHash<QString, LastRow> _lastRows;
+    qint64 _dataVersion = -1;
     QString _connectionName;
     bool _open = false;
     bool _failed = false;
