@@ -119,7 +119,7 @@ private slots:
 
         // Shown at once, while this run's board is still on its way.
         QTRY_COMPARE(f.board->displayCurrencies()->count(), 2);
-        QVERIFY(f.board->isLoading());
+        QCOMPARE(f.repository.currenciesBoard.pendingCount(), 1);
         QVERIFY(f.board->showingStoredRates());
         QVERIFY(f.board->ratesStale());
         QCOMPARE(f.board->lastUpdateTime(), storedAtText);
@@ -333,23 +333,26 @@ private slots:
         f.stored.history = {{QStringLiteral("GBP"), 800000, {}, {}, now.addDays(-1)},
                             {QStringLiteral("GBP"), 810000, {}, {}, now.addSecs(-60)}};
         f.repository.timeSeries.hold();
-        PageHarness view;
-        const auto open = [&](const QString &symbol) {
+        const auto open = [&](PageHarness &view, const QString &symbol) {
             return view.load(chartSheet, {{QStringLiteral("controller"), QVariant::fromValue(f.chart.get())},
                                           {QStringLiteral("appController"), QVariant::fromValue(f.app.get())},
                                           {QStringLiteral("timeSeriesSymbol"), symbol}});
         };
-        QVERIFY(open(QStringLiteral("EUR/USD")));
-        QTRY_VERIFY(view.find(QStringLiteral("rateChart"))->isVisible());
-        QVERIFY(!view.find(QStringLiteral("chartProgress"))->isVisible());
-        QQuickItem *asOf = view.find(QStringLiteral("chartStoredAsOf"));
-        QVERIFY(asOf->isVisible());
-        QCOMPARE(asOf->property("text").toString(), storedAtText + QStringLiteral(" · Rates not current"));
+        {
+            PageHarness view;
+            QVERIFY(open(view, QStringLiteral("EUR/USD")));
+            QTRY_VERIFY(view.find(QStringLiteral("rateChart"))->isVisible());
+            QVERIFY(!view.find(QStringLiteral("chartProgress"))->isVisible());
+            QQuickItem *asOf = view.find(QStringLiteral("chartStoredAsOf"));
+            QVERIFY(asOf->isVisible());
+            QCOMPARE(asOf->property("text").toString(), storedAtText + QStringLiteral(" · Rates not current"));
+            QVERIFY(f.repository.timeSeries.completeFailure(QStringLiteral("down")));
+        }
 
         // A currency the service has no series for, with stored board prices.
-        QVERIFY(f.repository.timeSeries.completeFailure(QStringLiteral("down")));
         f.repository.timeSeries.answerFailure(QStringLiteral("No data is available"));
-        QVERIFY(open(QStringLiteral("GBP/USD")));
+        PageHarness view;
+        QVERIFY(open(view, QStringLiteral("GBP/USD")));
         QTRY_VERIFY(view.find(QStringLiteral("storedHistoryLine"))->isVisible());
         QVERIFY(!view.find(QStringLiteral("chartError"))->isVisible());
         QVERIFY(!view.find(QStringLiteral("rateChart"))->isVisible());

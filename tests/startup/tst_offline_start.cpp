@@ -16,9 +16,43 @@
 
 namespace {
 
+// Every visible item named `name` below `root`, through the visual tree (a list's delegates
+// have no object parent).
+void collectVisible(QQuickItem *root, const QString &name, QList<QQuickItem *> &found)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            found.append(child);
+        collectVisible(child, name, found);
+    }
+}
+
+QList<QQuickItem *> visibleItems(QQuickWindow *window, const char *name)
+{
+    QList<QQuickItem *> found;
+    if (window)
+        collectVisible(window->contentItem(), QString::fromLatin1(name), found);
+    return found;
+}
+
+// True while a currency picture of the window is still on its way.
+bool picturesLoading(QQuickItem *root)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (QByteArray(child->metaObject()->className()).startsWith("CurrencyNetworkImage")
+            && child->property("loading").toBool())
+            return true;
+        if (picturesLoading(child))
+            return true;
+    }
+    return false;
+}
+
 QQuickItem *findItem(QQuickWindow *window, const char *name)
 {
-    return window ? window->contentItem()->findChild<QQuickItem *>(QString::fromLatin1(name)) : nullptr;
+    return visibleItems(window, name).value(0);
 }
 
 } // namespace
@@ -45,10 +79,9 @@ class TestOfflineStart : public QObject
     // The prices the board's tiles show, in the order the board lists them.
     QStringList shownPrices() const
     {
-        QList<QQuickItem *> tiles = _startup->window()->contentItem()->findChildren<QQuickItem *>(QStringLiteral("priceText"));
         QList<std::pair<qreal, QString>> shown;
-        for (QQuickItem *tile : tiles) {
-            if (tile->isVisible() && tile->width() > 0) {
+        for (QQuickItem *tile : visibleItems(_startup->window(), "priceText")) {
+            if (tile->width() > 0) {
                 const QPointF place = tile->mapToScene(QPointF());
                 shown.append({place.y() * 10000 + place.x(), tile->property("text").toString()});
             }
@@ -58,6 +91,15 @@ class TestOfflineStart : public QObject
         for (const auto &[place, text] : shown)
             prices.append(text);
         return prices;
+    }
+
+    // A program closed with pictures in flight leaves them in Qt's picture cache, which the leak
+    // check at exit reports inside Qt.
+    void closeProgram()
+    {
+        if (_startup && _startup->window())
+            QTRY_VERIFY_WITH_TIMEOUT(!picturesLoading(_startup->window()->contentItem()), 20000);
+        _startup.reset();
     }
 
     QString lastUpdateLine() const
@@ -80,7 +122,7 @@ private slots:
         QVERIFY(!lastUpdateLine().contains(OwnLocalizations::ratesNotCurrent()));
 
         // Closing the program finishes its writes.
-        _startup.reset();
+        closeProgram();
         server.stop();
 
         startProgram(address, token);
@@ -102,6 +144,7 @@ private slots:
         }(), 30000);
         QVERIFY(!lastUpdateLine().contains(OwnLocalizations::ratesNotCurrent()));
         QTRY_VERIFY(!shownPrices().isEmpty());
+        closeProgram();
     }
 
     void cleanupTestCase() { _startup.reset(); }
