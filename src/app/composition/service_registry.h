@@ -34,7 +34,7 @@ public:
         QString preferencesPath;
         // The file of last known rates; empty for the settings' choice, else the platform's
         // application-data folder.
-        QString ratesStorePath;
+        QString ratesStorePath{};
     };
 
     ~ServiceRegistry() override;

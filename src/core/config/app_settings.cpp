@@ -28,7 +28,7 @@ constexpr SettingKey keys[] = {
     {"rates-store", "KELVO_RATES_STORE", "rates_store",
      "File of the last known rates and their history (default: in the application's data folder).", "file"},
     {"rate-history-days", "KELVO_RATE_HISTORY_DAYS", "rate_history_days",
-     "Days of rate history to keep (default 90).", "days"},
+     "Days of rate history to keep (default 90).", "n"},
 };
 
 } // namespace

@@ -35,7 +35,8 @@ Rectangle {
         Text {
             objectName: "todayTitle"
             width: parent.width
-            text: qsTrId("todayHistory")
+            // The stored figures are the service's own, in Kelvo, whatever the sheet quotes in.
+            text: qsTrId("todayHistory") + " (KELVO)"
             horizontalAlignment: Text.AlignLeft
             font.bold: true
             font.pixelSize: AppDimens.fontM

@@ -254,7 +254,9 @@ Drawer {
                     visible: root.board !== null
                     glyphText: "\u232B"
                     text: qsTrId("forgetStoredRates")
+                    // The drawer closes first, so the notification that follows is seen.
                     onClicked: {
+                        root.close();
                         if (root.board)
                             root.board.forgetStoredRates();
                     }
