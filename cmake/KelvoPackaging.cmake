@@ -35,7 +35,9 @@ set(KELVO_DEBIAN_RUNTIME_DEPENDS
     qml6-module-qtquick-shapes
     qml6-module-qtqml-workerscript
     qml6-module-qt5compat-graphicaleffects
-    qt6-qpa-plugins)
+    qt6-qpa-plugins
+    # Qt SQL's SQLite driver is a plug-in, which the shared-library scan cannot see.
+    libqt6sql6-sqlite)
 
 function(_kelvo_add_icon_rules packaging_dir)
     file(READ ${PROJECT_SOURCE_DIR}/assets/icons/e905_brand_mark.svg brand_mark)

@@ -18,7 +18,18 @@ class QTranslator;
     X(shareClose)                  \
     X(dateYear)                    \
     X(dateMonth)                   \
-    X(dateDay)
+    X(dateDay)                     \
+    X(storeUnavailable)            \
+    X(storeSetAside)               \
+    X(forgetStoredRates)           \
+    X(storedRatesForgotten)        \
+    X(todayHistory)                \
+    X(historyPrice)                \
+    X(historyFirst)                \
+    X(historyHighest)              \
+    X(historyLowest)               \
+    X(historyLatest)               \
+    X(storedHistory)
 
 class OwnLocalizations
 {

@@ -60,6 +60,8 @@ private slots:
         environment.insert(QStringLiteral("KELVO_WEBSITE_URL"), QStringLiteral("https://maker.test"));
         environment.insert(QStringLiteral("KELVO_WEBSITE_NAME"), QStringLiteral("maker.test"));
         environment.insert(QStringLiteral("KELVO_CONTACT_EMAIL"), QStringLiteral("env@maker.test"));
+        environment.insert(QStringLiteral("KELVO_RATES_STORE"), QStringLiteral("/tmp/kelvo-rates.sqlite"));
+        environment.insert(QStringLiteral("KELVO_RATE_HISTORY_DAYS"), QStringLiteral("30"));
         environment.insert(QStringLiteral("KELVO_CONFIG"), writeConfig(""));
         const auto result = AppSettings::parse(
             {QStringLiteral("kelvo"), QStringLiteral("--contact-email"), QStringLiteral("cli@maker.test")}, environment);
@@ -68,6 +70,8 @@ private slots:
         QCOMPARE(result.settings->websiteUrl, QUrl(QStringLiteral("https://maker.test")));
         QCOMPARE(result.settings->websiteName, QStringLiteral("maker.test"));
         QCOMPARE(result.settings->contactEmail, QStringLiteral("cli@maker.test"));
+        QCOMPARE(result.settings->ratesStorePath, QStringLiteral("/tmp/kelvo-rates.sqlite"));
+        QCOMPARE(result.settings->rateHistoryDays, 30);
     }
 
     void helpListsEveryOption()
@@ -92,6 +96,8 @@ private slots:
             << QStringList{"kelvo", "--api-base-url", "https://kelvo-user:s3cret@"};
         QTest::newRow("address with a password and a bad host")
             << QStringList{"kelvo", "--api-base-url", "https://kelvo-user:s3cret@finance example.test/"};
+        QTest::newRow("history days not a number") << QStringList{"kelvo", "--rate-history-days", "ninety"};
+        QTest::newRow("no history days") << QStringList{"kelvo", "--rate-history-days", "0"};
     }
     void badInputIsRefusedClearly()
     {

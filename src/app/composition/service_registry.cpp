@@ -5,7 +5,9 @@
 #include "core/network/http_client.h"
 #include "core/network/network_module.h"
 #include "data/data_source/finance_api_remote_data_source_impl.h"
+#include "data/local/rates_store.h"
 #include "data/repository/finance_api_repository_impl.h"
+#include "data/repository/storing_finance_api_repository.h"
 #include "domain/usecase/fetch_bin_use_case.h"
 #include "domain/usecase/fetch_currencies_board_use_case.h"
 #include "domain/usecase/fetch_currencies_use_case.h"
@@ -13,9 +15,13 @@
 #include "domain/usecase/fetch_iban_use_case.h"
 #include "domain/usecase/fetch_letter_use_case.h"
 #include "domain/usecase/fetch_pref_lang_use_case.h"
+#include "domain/usecase/fetch_rate_history_use_case.h"
 #include "domain/usecase/fetch_swift_use_case.h"
 #include "domain/usecase/fetch_time_series_use_case.h"
 #include "domain/usecase/fetch_vat_use_case.h"
+#include "domain/usecase/forget_stored_rates_use_case.h"
+#include "domain/usecase/load_stored_rates_use_case.h"
+#include "domain/usecase/load_stored_time_series_use_case.h"
 #include "utils/log_categories.h"
 
 #include <QNetworkAccessManager>
@@ -36,7 +42,13 @@ ServiceRegistry::ServiceRegistry(const AppSettings &settings, const Options &opt
     _httpClient.reset(NetworkModule::createHttpClient(_network.get(), config, nullptr));
     _apiService = std::make_unique<ApiService>(_httpClient.get(), config);
     _remoteDataSource = std::make_unique<FinanceApiRemoteDataSourceImpl>(_apiService.get());
-    _repository = std::make_unique<FinanceApiRepositoryImpl>(_remoteDataSource.get());
+    _remoteRepository = std::make_unique<FinanceApiRepositoryImpl>(_remoteDataSource.get());
+    QString storePath = options.ratesStorePath;
+    if (storePath.isEmpty())
+        storePath = settings.ratesStorePath.isEmpty() ? RatesStore::defaultFilePath() : settings.ratesStorePath;
+    _ratesStore = std::make_unique<RatesStore>(
+        RatesStore::Options{.filePath = storePath, .retentionDays = settings.rateHistoryDays});
+    _repository = std::make_unique<StoringFinanceApiRepository>(_remoteRepository.get(), _ratesStore.get());
 
     FinanceApiRepository *repository = _repository.get();
     _fetchTimeSeries = std::make_unique<FetchTimeSeriesUseCase>(repository);
@@ -49,9 +61,15 @@ ServiceRegistry::ServiceRegistry(const AppSettings &settings, const Options &opt
     _fetchBin = std::make_unique<FetchBinUseCase>(repository);
     _fetchSwift = std::make_unique<FetchSwiftUseCase>(repository);
     _fetchIban = std::make_unique<FetchIbanUseCase>(repository);
+    StoredRatesRepository *stored = _repository.get();
+    _loadStoredRates = std::make_unique<LoadStoredRatesUseCase>(stored);
+    _loadStoredTimeSeries = std::make_unique<LoadStoredTimeSeriesUseCase>(stored);
+    _fetchRateHistory = std::make_unique<FetchRateHistoryUseCase>(stored);
+    _forgetStoredRates = std::make_unique<ForgetStoredRatesUseCase>(stored);
     _useCases.reset(new UseCases{*_fetchTimeSeries, *_fetchVat, *_fetchPrefLang, *_fetchGroupIdCurrencies,
                                  *_fetchCurrenciesBoard, *_fetchLetter, *_fetchCurrencies, *_fetchBin,
-                                 *_fetchSwift, *_fetchIban});
+                                 *_fetchSwift, *_fetchIban, _loadStoredRates.get(), _loadStoredTimeSeries.get(),
+                                 _fetchRateHistory.get(), _forgetStoredRates.get()});
 }
 
 ServiceRegistry::~ServiceRegistry() = default;

@@ -16,10 +16,13 @@ class FinanceApiRepositoryImpl;
 class HttpClient;
 class QNetworkAccessManager;
 class QSettings;
+class RatesStore;
+class StoringFinanceApiRepository;
 
 // The composition root: every long-lived service of the program, built once and owned here.
 // One preferences store, one network manager, one HTTP client, one API client, one data
-// source, one repository (so one cache), one instance of each use case. It knows no screen:
+// source, one repository (so one cache) behind the one that keeps rates on disk, one store of
+// those rates, one instance of each use case. It knows no screen:
 // controllers are made by the route bindings from the use cases handed out here.
 class ServiceRegistry : public QObject
 {
@@ -29,6 +32,9 @@ public:
     {
         // The preferences file; empty for the user's own settings of this application.
         QString preferencesPath;
+        // The file of last known rates; empty for the settings' choice, else the platform's
+        // application-data folder.
+        QString ratesStorePath{};
     };
 
     ~ServiceRegistry() override;
@@ -39,6 +45,8 @@ public:
     [[nodiscard]] ApiService *apiService() const { return _apiService.get(); }
     [[nodiscard]] FinanceApiRemoteDataSource *remoteDataSource() const;
     [[nodiscard]] FinanceApiRepository *repository() const;
+    // The last known rates on disk; its problemFound is for the screen to tell once.
+    [[nodiscard]] RatesStore *ratesStore() const { return _ratesStore.get(); }
 
 
     // One instance of each use case, for the bindings and the application controller.
@@ -56,7 +64,9 @@ private:
     std::unique_ptr<HttpClient> _httpClient;
     std::unique_ptr<ApiService> _apiService;
     std::unique_ptr<FinanceApiRemoteDataSourceImpl> _remoteDataSource;
-    std::unique_ptr<FinanceApiRepositoryImpl> _repository;
+    std::unique_ptr<FinanceApiRepositoryImpl> _remoteRepository;
+    std::unique_ptr<RatesStore> _ratesStore;
+    std::unique_ptr<StoringFinanceApiRepository> _repository;
     std::unique_ptr<FetchTimeSeriesUseCase> _fetchTimeSeries;
     std::unique_ptr<FetchVatUseCase> _fetchVat;
     std::unique_ptr<FetchPrefLangUseCase> _fetchPrefLang;
@@ -67,6 +77,10 @@ private:
     std::unique_ptr<FetchBinUseCase> _fetchBin;
     std::unique_ptr<FetchSwiftUseCase> _fetchSwift;
     std::unique_ptr<FetchIbanUseCase> _fetchIban;
+    std::unique_ptr<LoadStoredRatesUseCase> _loadStoredRates;
+    std::unique_ptr<LoadStoredTimeSeriesUseCase> _loadStoredTimeSeries;
+    std::unique_ptr<FetchRateHistoryUseCase> _fetchRateHistory;
+    std::unique_ptr<ForgetStoredRatesUseCase> _forgetStoredRates;
     std::unique_ptr<UseCases> _useCases;
 };
 

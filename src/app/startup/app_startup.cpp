@@ -3,6 +3,8 @@
 #include "app/startup/qml_error_hook.h"
 #include "core/async/future_then.h"
 #include "app/composition/service_registry.h"
+#include "data/local/rates_store.h"
+#include "l10n/own_localizations.h"
 #include "presentation/controllers/currency_board_page_controller.h"
 #include "presentation/controllers/kelvo_app_controller.h"
 #include "presentation/navigation/navigator.h"
@@ -59,6 +61,11 @@ void AppStartup::buildServices()
                                          _ui->utils(), *_navigator, _settings.contactEmail,
                                          _settings.websiteName, _settings.websiteUrl.toString()});
     _navigator->setContext(_routeContext.get());
+    // The store tells once a run; the words are chosen when it does, in the language in force.
+    connect(_registry->ratesStore(), &RatesStore::problemFound, this, [this](RatesStoreProblem problem) {
+        _ui->utils().showSnackBar(problem == RatesStoreProblem::Corrupt ? OwnLocalizations::storeSetAside()
+                                                                        : OwnLocalizations::storeUnavailable());
+    });
     connect(_navigator.get(), &Navigator::depthChanged, this,
             [this] { traceMilestonesOf(_navigator->currentRoute()); });
     showWindow();

@@ -25,6 +25,10 @@ constexpr SettingKey keys[] = {
     {"website-url", "KELVO_WEBSITE_URL", "website_url", "Address of the maker's web site.", "url"},
     {"website-name", "KELVO_WEBSITE_NAME", "website_name", "Display name of the maker's web site.", "name"},
     {"contact-email", "KELVO_CONTACT_EMAIL", "contact_email", "Contact e-mail address.", "address"},
+    {"rates-store", "KELVO_RATES_STORE", "rates_store",
+     "File of the last known rates and their history (default: in the application's data folder).", "file"},
+    {"rate-history-days", "KELVO_RATE_HISTORY_DAYS", "rate_history_days",
+     "Days of rate history to keep (default 90).", "n"},
 };
 
 } // namespace
@@ -44,7 +48,7 @@ AppSettings::ParseResult AppSettings::parse(const QStringList &arguments, const 
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption configOption(QStringLiteral("config"),
                                           QStringLiteral("Config file (INI; keys api_base_url, api_token, website_url, "
-                                                         "website_name, contact_email). Environment: KELVO_CONFIG."),
+                                                         "website_name, contact_email, rates_store, rate_history_days). Environment: KELVO_CONFIG."),
                                           QStringLiteral("file"));
     parser.addOption(configOption);
     QList<QCommandLineOption> options;
@@ -97,6 +101,16 @@ AppSettings::ParseResult AppSettings::parse(const QStringList &arguments, const 
     settings.websiteUrl = QUrl(values[2], QUrl::StrictMode);
     settings.websiteName = values[3];
     settings.contactEmail = values[4];
+    settings.ratesStorePath = values[5];
+    if (!values[6].isEmpty()) {
+        bool ok = false;
+        settings.rateHistoryDays = values[6].toInt(&ok);
+        if (!ok || settings.rateHistoryDays < 1) {
+            result.output = QStringLiteral("Invalid number of rate history days: %1").arg(values[6]);
+            result.exitCode = 2;
+            return result;
+        }
+    }
     if (!values[0].isEmpty() && (!settings.apiBaseUrl.isValid() || settings.apiBaseUrl.host().isEmpty())) {
         result.output = QStringLiteral("Invalid Finance API address: %1").arg(ApiConfig::scrubUserInfo(values[0]));
         result.exitCode = 2;

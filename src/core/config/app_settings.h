@@ -19,6 +19,10 @@ struct AppSettings
     QUrl websiteUrl;
     QString websiteName;
     QString contactEmail;
+    // The file of last known rates; empty for the platform's application-data folder.
+    QString ratesStorePath;
+    // How many days of rate history are kept.
+    int rateHistoryDays = 90;
 
     [[nodiscard]] ApiConfig apiConfig() const { return {apiBaseUrl, apiToken}; }
 

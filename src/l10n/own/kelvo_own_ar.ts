@@ -31,5 +31,49 @@
         <source>Day</source>
         <translation>اليوم</translation>
     </message>
+    <message id="storeUnavailable">
+        <source>Stored rates are unavailable; KELVO runs without them this time.</source>
+        <translation>الأسعار المحفوظة غير متاحة؛ يعمل KELVO هذه المرة بدونها.</translation>
+    </message>
+    <message id="storeSetAside">
+        <source>The stored rates file was damaged and has been set aside; a new one starts next time.</source>
+        <translation>كان ملف الأسعار المحفوظة تالفًا فنُقل جانبًا؛ سيُنشأ ملف جديد في التشغيل التالي.</translation>
+    </message>
+    <message id="forgetStoredRates">
+        <source>Forget stored rates</source>
+        <translation>مسح الأسعار المحفوظة</translation>
+    </message>
+    <message id="storedRatesForgotten">
+        <source>Stored rates forgotten</source>
+        <translation>تم مسح الأسعار المحفوظة</translation>
+    </message>
+    <message id="todayHistory">
+        <source>Today</source>
+        <translation>اليوم</translation>
+    </message>
+    <message id="historyPrice">
+        <source>Price</source>
+        <translation>السعر</translation>
+    </message>
+    <message id="historyFirst">
+        <source>First</source>
+        <translation>الأول</translation>
+    </message>
+    <message id="historyHighest">
+        <source>Highest</source>
+        <translation>الأعلى</translation>
+    </message>
+    <message id="historyLowest">
+        <source>Lowest</source>
+        <translation>الأدنى</translation>
+    </message>
+    <message id="historyLatest">
+        <source>Latest</source>
+        <translation>الأخير</translation>
+    </message>
+    <message id="storedHistory">
+        <source>Stored prices (Kelvo)</source>
+        <translation>الأسعار المحفوظة (Kelvo)</translation>
+    </message>
 </context>
 </TS>

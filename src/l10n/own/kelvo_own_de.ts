@@ -31,5 +31,49 @@
         <source>Day</source>
         <translation>Tag</translation>
     </message>
+    <message id="storeUnavailable">
+        <source>Stored rates are unavailable; KELVO runs without them this time.</source>
+        <translation>Gespeicherte Kurse sind nicht verfügbar; KELVO läuft diesmal ohne sie.</translation>
+    </message>
+    <message id="storeSetAside">
+        <source>The stored rates file was damaged and has been set aside; a new one starts next time.</source>
+        <translation>Die Datei der gespeicherten Kurse war beschädigt und wurde beiseitegelegt; beim nächsten Start wird eine neue angelegt.</translation>
+    </message>
+    <message id="forgetStoredRates">
+        <source>Forget stored rates</source>
+        <translation>Gespeicherte Kurse löschen</translation>
+    </message>
+    <message id="storedRatesForgotten">
+        <source>Stored rates forgotten</source>
+        <translation>Gespeicherte Kurse gelöscht</translation>
+    </message>
+    <message id="todayHistory">
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message id="historyPrice">
+        <source>Price</source>
+        <translation>Kurs</translation>
+    </message>
+    <message id="historyFirst">
+        <source>First</source>
+        <translation>Erster</translation>
+    </message>
+    <message id="historyHighest">
+        <source>Highest</source>
+        <translation>Höchster</translation>
+    </message>
+    <message id="historyLowest">
+        <source>Lowest</source>
+        <translation>Tiefster</translation>
+    </message>
+    <message id="historyLatest">
+        <source>Latest</source>
+        <translation>Letzter</translation>
+    </message>
+    <message id="storedHistory">
+        <source>Stored prices (Kelvo)</source>
+        <translation>Gespeicherte Kurse (Kelvo)</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,49 @@
         <source>Day</source>
         <translation>Day</translation>
     </message>
+    <message id="storeUnavailable">
+        <source>Stored rates are unavailable; KELVO runs without them this time.</source>
+        <translation>Stored rates are unavailable; KELVO runs without them this time.</translation>
+    </message>
+    <message id="storeSetAside">
+        <source>The stored rates file was damaged and has been set aside; a new one starts next time.</source>
+        <translation>The stored rates file was damaged and has been set aside; a new one starts next time.</translation>
+    </message>
+    <message id="forgetStoredRates">
+        <source>Forget stored rates</source>
+        <translation>Forget stored rates</translation>
+    </message>
+    <message id="storedRatesForgotten">
+        <source>Stored rates forgotten</source>
+        <translation>Stored rates forgotten</translation>
+    </message>
+    <message id="todayHistory">
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message id="historyPrice">
+        <source>Price</source>
+        <translation>Price</translation>
+    </message>
+    <message id="historyFirst">
+        <source>First</source>
+        <translation>First</translation>
+    </message>
+    <message id="historyHighest">
+        <source>Highest</source>
+        <translation>Highest</translation>
+    </message>
+    <message id="historyLowest">
+        <source>Lowest</source>
+        <translation>Lowest</translation>
+    </message>
+    <message id="historyLatest">
+        <source>Latest</source>
+        <translation>Latest</translation>
+    </message>
+    <message id="storedHistory">
+        <source>Stored prices (Kelvo)</source>
+        <translation>Stored prices (Kelvo)</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,49 @@
         <source>Day</source>
         <translation>روز</translation>
     </message>
+    <message id="storeUnavailable">
+        <source>Stored rates are unavailable; KELVO runs without them this time.</source>
+        <translation>نرخ‌های ذخیره‌شده در دسترس نیستند؛ KELVO این بار بدون آن‌ها کار می‌کند.</translation>
+    </message>
+    <message id="storeSetAside">
+        <source>The stored rates file was damaged and has been set aside; a new one starts next time.</source>
+        <translation>فایل نرخ‌های ذخیره‌شده آسیب دیده بود و کنار گذاشته شد؛ در اجرای بعدی فایل تازه‌ای ساخته می‌شود.</translation>
+    </message>
+    <message id="forgetStoredRates">
+        <source>Forget stored rates</source>
+        <translation>پاک کردن نرخ‌های ذخیره‌شده</translation>
+    </message>
+    <message id="storedRatesForgotten">
+        <source>Stored rates forgotten</source>
+        <translation>نرخ‌های ذخیره‌شده پاک شدند</translation>
+    </message>
+    <message id="todayHistory">
+        <source>Today</source>
+        <translation>امروز</translation>
+    </message>
+    <message id="historyPrice">
+        <source>Price</source>
+        <translation>قیمت</translation>
+    </message>
+    <message id="historyFirst">
+        <source>First</source>
+        <translation>اولین</translation>
+    </message>
+    <message id="historyHighest">
+        <source>Highest</source>
+        <translation>بیشترین</translation>
+    </message>
+    <message id="historyLowest">
+        <source>Lowest</source>
+        <translation>کمترین</translation>
+    </message>
+    <message id="historyLatest">
+        <source>Latest</source>
+        <translation>آخرین</translation>
+    </message>
+    <message id="storedHistory">
+        <source>Stored prices (Kelvo)</source>
+        <translation>قیمت‌های ذخیره‌شده (Kelvo)</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,49 @@
         <source>Day</source>
         <translation>ورځ</translation>
     </message>
+    <message id="storeUnavailable">
+        <source>Stored rates are unavailable; KELVO runs without them this time.</source>
+        <translation>خوندي شوي نرخونه شتون نه لري؛ KELVO دا ځل پرته له هغوی کار کوي.</translation>
+    </message>
+    <message id="storeSetAside">
+        <source>The stored rates file was damaged and has been set aside; a new one starts next time.</source>
+        <translation>د خوندي شویو نرخونو فایل خراب و او یوې خوا ته کېښودل شو؛ بل ځل نوی فایل جوړېږي.</translation>
+    </message>
+    <message id="forgetStoredRates">
+        <source>Forget stored rates</source>
+        <translation>خوندي شوي نرخونه پاک کړئ</translation>
+    </message>
+    <message id="storedRatesForgotten">
+        <source>Stored rates forgotten</source>
+        <translation>خوندي شوي نرخونه پاک شول</translation>
+    </message>
+    <message id="todayHistory">
+        <source>Today</source>
+        <translation>نن</translation>
+    </message>
+    <message id="historyPrice">
+        <source>Price</source>
+        <translation>بیه</translation>
+    </message>
+    <message id="historyFirst">
+        <source>First</source>
+        <translation>لومړی</translation>
+    </message>
+    <message id="historyHighest">
+        <source>Highest</source>
+        <translation>تر ټولو لوړ</translation>
+    </message>
+    <message id="historyLowest">
+        <source>Lowest</source>
+        <translation>تر ټولو ټیټ</translation>
+    </message>
+    <message id="historyLatest">
+        <source>Latest</source>
+        <translation>وروستی</translation>
+    </message>
+    <message id="storedHistory">
+        <source>Stored prices (Kelvo)</source>
+        <translation>خوندي شوې بیې (Kelvo)</translation>
+    </message>
 </context>
 </TS>

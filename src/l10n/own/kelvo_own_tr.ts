@@ -31,5 +31,49 @@
         <source>Day</source>
         <translation>Gün</translation>
     </message>
+    <message id="storeUnavailable">
+        <source>Stored rates are unavailable; KELVO runs without them this time.</source>
+        <translation>Kayıtlı kurlar kullanılamıyor; KELVO bu sefer onlarsız çalışıyor.</translation>
+    </message>
+    <message id="storeSetAside">
+        <source>The stored rates file was damaged and has been set aside; a new one starts next time.</source>
+        <translation>Kayıtlı kurlar dosyası bozuktu ve kenara alındı; bir sonraki başlatmada yenisi oluşturulacak.</translation>
+    </message>
+    <message id="forgetStoredRates">
+        <source>Forget stored rates</source>
+        <translation>Kayıtlı kurları sil</translation>
+    </message>
+    <message id="storedRatesForgotten">
+        <source>Stored rates forgotten</source>
+        <translation>Kayıtlı kurlar silindi</translation>
+    </message>
+    <message id="todayHistory">
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message id="historyPrice">
+        <source>Price</source>
+        <translation>Fiyat</translation>
+    </message>
+    <message id="historyFirst">
+        <source>First</source>
+        <translation>İlk</translation>
+    </message>
+    <message id="historyHighest">
+        <source>Highest</source>
+        <translation>En yüksek</translation>
+    </message>
+    <message id="historyLowest">
+        <source>Lowest</source>
+        <translation>En düşük</translation>
+    </message>
+    <message id="historyLatest">
+        <source>Latest</source>
+        <translation>Son</translation>
+    </message>
+    <message id="storedHistory">
+        <source>Stored prices (Kelvo)</source>
+        <translation>Kayıtlı fiyatlar (Kelvo)</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,49 @@
         <source>Day</source>
         <translation>دن</translation>
     </message>
+    <message id="storeUnavailable">
+        <source>Stored rates are unavailable; KELVO runs without them this time.</source>
+        <translation>محفوظ شدہ نرخ دستیاب نہیں؛ KELVO اس بار ان کے بغیر چل رہا ہے۔</translation>
+    </message>
+    <message id="storeSetAside">
+        <source>The stored rates file was damaged and has been set aside; a new one starts next time.</source>
+        <translation>محفوظ شدہ نرخوں کی فائل خراب تھی اور الگ رکھ دی گئی؛ اگلی بار نئی فائل بنے گی۔</translation>
+    </message>
+    <message id="forgetStoredRates">
+        <source>Forget stored rates</source>
+        <translation>محفوظ شدہ نرخ مٹائیں</translation>
+    </message>
+    <message id="storedRatesForgotten">
+        <source>Stored rates forgotten</source>
+        <translation>محفوظ شدہ نرخ مٹا دیے گئے</translation>
+    </message>
+    <message id="todayHistory">
+        <source>Today</source>
+        <translation>آج</translation>
+    </message>
+    <message id="historyPrice">
+        <source>Price</source>
+        <translation>قیمت</translation>
+    </message>
+    <message id="historyFirst">
+        <source>First</source>
+        <translation>پہلا</translation>
+    </message>
+    <message id="historyHighest">
+        <source>Highest</source>
+        <translation>سب سے زیادہ</translation>
+    </message>
+    <message id="historyLowest">
+        <source>Lowest</source>
+        <translation>سب سے کم</translation>
+    </message>
+    <message id="historyLatest">
+        <source>Latest</source>
+        <translation>تازہ ترین</translation>
+    </message>
+    <message id="storedHistory">
+        <source>Stored prices (Kelvo)</source>
+        <translation>محفوظ شدہ قیمتیں (Kelvo)</translation>
+    </message>
 </context>
 </TS>

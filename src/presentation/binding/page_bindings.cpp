@@ -28,19 +28,23 @@ void homePage(RouteScope &scope, RouteContext &context)
 {
     scope.lazyPut<HomePageController>([] { return new HomePageController; });
     scope.lazyPut<CurrencyBoardPageController>([&scope, &context] {
-        auto *board = new CurrencyBoardPageController({context.useCases.fetchCurrenciesBoard,
-                                                       context.useCases.fetchGroupIdCurrencies,
-                                                       context.useCases.fetchLetter, context.appController,
-                                                       context.preferences, context.notifier});
+        auto *board = new CurrencyBoardPageController(
+            {context.useCases.fetchCurrenciesBoard, context.useCases.fetchGroupIdCurrencies,
+             context.useCases.fetchLetter, context.appController, context.preferences, context.notifier,
+             context.useCases.loadStoredRates, context.useCases.fetchRateHistory,
+             context.useCases.forgetStoredRates});
         board->setHomePageController(scope.find<HomePageController>());
         return board;
     });
     scope.lazyPut<CurrencyCalculatorPageController>([&context] {
         return new CurrencyCalculatorPageController({context.useCases.fetchCurrencies, context.appController,
-                                                     context.preferences, context.notifier});
+                                                     context.preferences, context.notifier,
+                                                     context.useCases.loadStoredRates});
     });
     scope.lazyPut<CurrencyChartBottomSheetController>([&context] {
-        return new CurrencyChartBottomSheetController({context.useCases.fetchTimeSeries, context.notifier});
+        return new CurrencyChartBottomSheetController({context.useCases.fetchTimeSeries, context.notifier,
+                                                       context.useCases.loadStoredTimeSeries,
+                                                       context.useCases.fetchRateHistory});
     });
     scope.lazyPut<ToolsPageController>([] { return new ToolsPageController; });
 }

@@ -3,10 +3,16 @@
 #include "core/async/future_then.h"
 #include "domain/usecase/fetch_currencies_board_use_case.h"
 #include "domain/usecase/fetch_group_id_currencies_use_case.h"
+#include "data/model/rate_day_summary.h"
 #include "domain/usecase/fetch_letter_use_case.h"
+#include "domain/usecase/fetch_rate_history_use_case.h"
+#include "domain/usecase/forget_stored_rates_use_case.h"
+#include "domain/usecase/load_stored_rates_use_case.h"
 #include "l10n/app_localizations.h"
+#include "l10n/own_localizations.h"
 #include "presentation/controllers/home_page_controller.h"
 #include "presentation/controllers/kelvo_app_controller.h"
+#include "utils/formatters/format_number.h"
 #include "utils/notifier.h"
 
 #include <QLocale>
@@ -56,6 +62,9 @@ CurrencyBoardPageController::CurrencyBoardPageController(const Dependencies &dep
     , _fetchCurrenciesBoard(dependencies.fetchCurrenciesBoard)
     , _fetchGroupIdCurrencies(dependencies.fetchGroupIdCurrencies)
     , _fetchLetter(dependencies.fetchLetter)
+    , _loadStoredRatesUseCase(dependencies.loadStoredRates)
+    , _fetchRateHistory(dependencies.fetchRateHistory)
+    , _forgetStoredRatesUseCase(dependencies.forgetStoredRates)
     , _appController(dependencies.appController)
     , _preferences(dependencies.preferences)
     , _notifier(dependencies.notifier)
@@ -110,6 +119,7 @@ void CurrencyBoardPageController::onReady()
 void CurrencyBoardPageController::init()
 {
     _loadSavedSymbols();
+    _loadStoredRates();
     _fetchBoard(true);
     _appController.loadSelectedCurrency();
     fetchLetterRandom();
@@ -138,7 +148,9 @@ QFuture<void> CurrencyBoardPageController::_fetchBoard(bool scheduled)
                                if (scheduled)
                                    _setFailedRefreshes(std::min(_failedRefreshes + 1, staleAfterFailedRefreshes));
                            } else {
+                               _boardReceived = true;
                                _setFailedRefreshes(0);
+                               _setShowingStoredRates(false);
                                _applyBoard(result.value());
                            }
                            _startAutoRefresh();
@@ -154,24 +166,76 @@ void CurrencyBoardPageController::_setFailedRefreshes(int count)
         emit ratesStaleChanged();
 }
 
+void CurrencyBoardPageController::_setLastUpdateTime(const QString &text)
+{
+    if (text == _lastUpdateTime)
+        return;
+    _lastUpdateTime = text;
+    emit lastUpdateTimeChanged();
+}
+
 void CurrencyBoardPageController::_applyBoard(QList<CurrenciesBoardResponse> records)
 {
-    const QString now = getCurrentFormattedDateTime();
-    if (now != _lastUpdateTime) {
-        _lastUpdateTime = now;
-        emit lastUpdateTimeChanged();
-    }
+    _setLastUpdateTime(getCurrentFormattedDateTime());
     // The records wait for the reference rates, so they are re-quoted with the newest ones; a
     // failure of that fetch still lets them through with the rates held so far.
     Async::whenReady(fetchRateGroupsCurrencies(), this, [this, records = std::move(records)]() mutable {
-        std::stable_sort(records.begin(), records.end(),
-                         [](const CurrenciesBoardResponse &a, const CurrenciesBoardResponse &b) {
-                             return a.order().value_or(0) < b.order().value_or(0);
-                         });
-        _currencies.setRecords(records, CurrencyConvertorType::Kelvo);
-        _updateDisplayCurrencies();
-        updateDisplayPricesByCurrency();
+        _setRecords(std::move(records));
     });
+}
+
+void CurrencyBoardPageController::_setRecords(QList<CurrenciesBoardResponse> records)
+{
+    std::stable_sort(records.begin(), records.end(),
+                     [](const CurrenciesBoardResponse &a, const CurrenciesBoardResponse &b) {
+                         return a.order().value_or(0) < b.order().value_or(0);
+                     });
+    _currencies.setRecords(records, CurrencyConvertorType::Kelvo);
+    _updateDisplayCurrencies();
+    updateDisplayPricesByCurrency();
+}
+
+void CurrencyBoardPageController::_loadStoredRates()
+{
+    if (!_loadStoredRatesUseCase)
+        return;
+    Async::whenReady(_loadStoredRatesUseCase->call(), this,
+                     [this](const StoredRates &stored) { _applyStoredRates(stored); });
+}
+
+void CurrencyBoardPageController::_applyStoredRates(const StoredRates &stored)
+{
+    // An answer of this run is newer than anything stored.
+    if (_boardReceived)
+        return;
+    if (stored.boardRateGroups && _rateGroups.isEmpty())
+        _mergeRateGroups(stored.boardRateGroups->value);
+    if (stored.letter && _letter == LetterResponse()) {
+        _letter = stored.letter->value;
+        emit letterChanged();
+    }
+    if (!stored.board)
+        return;
+    _setLastUpdateTime(QLocale().toString(stored.board->receivedAt, dateTimePattern));
+    _setShowingStoredRates(true);
+    _setRecords(stored.board->value);
+}
+
+void CurrencyBoardPageController::_setShowingStoredRates(bool showing)
+{
+    if (showing == _showingStoredRates)
+        return;
+    _showingStoredRates = showing;
+    // One signal for both properties: the page reads them together.
+    emit ratesStaleChanged();
+}
+
+void CurrencyBoardPageController::_mergeRateGroups(const CurrencyGroupMap &groups)
+{
+    for (const auto &[key, rates] : groups) {
+        if (!rates.isEmpty())
+            _rateGroups.insert(key, rates);
+    }
 }
 
 QFuture<void> CurrencyBoardPageController::fetchRateGroupsCurrencies()
@@ -181,10 +245,7 @@ QFuture<void> CurrencyBoardPageController::fetchRateGroupsCurrencies()
         if (result.isFailure()) {
             _notifier.showSnackBar(result.error().displayMessage());
         } else {
-            for (const auto &[key, rates] : result.value()) {
-                if (!rates.isEmpty())
-                    _rateGroups.insert(key, rates);
-            }
+            _mergeRateGroups(result.value());
         }
         setLoading(false);
     });
@@ -322,6 +383,7 @@ void CurrencyBoardPageController::openCurrencyDetailBottomSheet(int row)
 {
     if (row < 0 || row >= _displayCurrencies.count())
         return;
+    loadTodayHistory(_displayCurrencies.records().at(row).symbol().value_or(QString()));
     emit currencyDetailSheetRequested(row, _appController.selectedCurrency() == CurrencyConvertorType::Kelvo);
 }
 
@@ -337,4 +399,60 @@ QString CurrencyBoardPageController::getCurrentFormattedDateTime() const
 {
     // The default locale follows the UI language (Persian digits for Persian).
     return QLocale().toString(_clock(), dateTimePattern);
+}
+
+QFuture<void> CurrencyBoardPageController::forgetStoredRates()
+{
+    if (!_forgetStoredRatesUseCase)
+        return QtFuture::makeReadyFuture();
+    return Async::then(_forgetStoredRatesUseCase->call(), this, [this](bool forgotten) {
+        _notifier.showSnackBar(forgotten ? OwnLocalizations::storedRatesForgotten()
+                                         : OwnLocalizations::storeUnavailable());
+        if (forgotten && !_todayHistory.isEmpty()) {
+            _todayHistory.clear();
+            emit todayHistoryChanged();
+        }
+    });
+}
+
+QFuture<void> CurrencyBoardPageController::loadTodayHistory(const QString &symbol)
+{
+    _todaySymbol = symbol;
+    _todayHistory.clear();
+    emit todayHistoryChanged();
+    if (!_fetchRateHistory || symbol.isEmpty())
+        return QtFuture::makeReadyFuture();
+    const QDateTime now = _clock();
+    const QDateTime midnight = now.date().startOfDay();
+    return Async::then(_fetchRateHistory->call(symbol, midnight, now), this,
+                       [this, symbol](const QList<RateHistoryEntry> &entries) {
+                           // A later sheet asked for another symbol in the meantime.
+                           if (symbol != _todaySymbol)
+                               return;
+                           // The history is kept in Kelvo as the service sent it, so it reads in
+                           // whole numbers whatever the display currency.
+                           const auto text = [](const RateDaySummary::Point &point) {
+                               return QVariantMap{
+                                   {QStringLiteral("value"), formatNumber(point.value, 0)},
+                                   {QStringLiteral("time"), QLocale().toString(point.at, QStringLiteral("HH:mm"))}};
+                           };
+                           const std::pair<const char *, RateDaySummary::Figure> figures[] = {
+                               {"price", &RateHistoryEntry::price},
+                               {"high", &RateHistoryEntry::buyPrice},
+                               {"low", &RateHistoryEntry::sellPrice},
+                           };
+                           QVariantList rows;
+                           for (const auto &[caption, figure] : figures) {
+                               const std::optional<RateDaySummary> day = RateDaySummary::of(entries, figure);
+                               if (!day)
+                                   continue;
+                               rows.append(QVariantMap{{QStringLiteral("caption"), QString::fromLatin1(caption)},
+                                                       {QStringLiteral("first"), text(day->first)},
+                                                       {QStringLiteral("high"), text(day->high)},
+                                                       {QStringLiteral("low"), text(day->low)},
+                                                       {QStringLiteral("latest"), text(day->latest)}});
+                           }
+                           _todayHistory = rows;
+                           emit todayHistoryChanged();
+                       });
 }

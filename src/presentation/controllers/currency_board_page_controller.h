@@ -20,6 +20,10 @@
 class FetchCurrenciesBoardUseCase;
 class FetchGroupIdCurrenciesUseCase;
 class FetchLetterUseCase;
+class FetchRateHistoryUseCase;
+class ForgetStoredRatesUseCase;
+class LoadStoredRatesUseCase;
+struct StoredRates;
 class HomePageController;
 class KelvoAppController;
 class Notifier;
@@ -47,8 +51,17 @@ class CurrencyBoardPageController : public QObject
     Q_PROPERTY(QVariantMap letter READ letter NOTIFY letterChanged)
     Q_PROPERTY(QString lastUpdateTime READ lastUpdateTime NOTIFY lastUpdateTimeChanged)
     // True once staleAfterFailedRefreshes scheduled board fetches in a row have failed (the first
-    // fetch counts as scheduled); the next successful fetch of any kind clears it.
+    // fetch counts as scheduled), and while the board shows the rates stored by an earlier run;
+    // the next successful fetch of any kind clears it.
     Q_PROPERTY(bool ratesStale READ ratesStale NOTIFY ratesStaleChanged)
+    // True while the records shown are those of an earlier run, before this run's first answer:
+    // they stay on screen while a fetch runs instead of giving way to the placeholders.
+    Q_PROPERTY(bool showingStoredRates READ showingStoredRates NOTIFY ratesStaleChanged)
+    // The stored day so far of the symbol whose detail sheet is open (todaySymbol): one map per
+    // figure (price, buy, sell) with its caption key and the first, highest, lowest and latest
+    // value and time as the sheet shows them. Empty when nothing is stored for today.
+    Q_PROPERTY(QVariantList todayHistory READ todayHistory NOTIFY todayHistoryChanged)
+    Q_PROPERTY(QString todaySymbol READ todaySymbol NOTIFY todayHistoryChanged)
     // The display currency the shown records were quoted in; it can differ from the application
     // controller's choice until the next re-quote (a choice made in the calculator).
     Q_PROPERTY(CurrencyConvertorTypes::CurrencyConvertorType quotedCurrency READ quotedCurrency
@@ -69,6 +82,10 @@ public:
         KelvoAppController &appController;
         QSettings &preferences;
         Notifier &notifier;
+        // The rates of earlier runs, shown until the first answer; absent where none are kept.
+        LoadStoredRatesUseCase *loadStoredRates = nullptr;
+        FetchRateHistoryUseCase *fetchRateHistory = nullptr;
+        ForgetStoredRatesUseCase *forgetStoredRates = nullptr;
     };
 
     // Every dependency outlives the controller.
@@ -89,7 +106,13 @@ public:
     [[nodiscard]] QVariantMap letter() const;
     [[nodiscard]] const LetterResponse &letterRecord() const { return _letter; }
     [[nodiscard]] QString lastUpdateTime() const { return _lastUpdateTime; }
-    [[nodiscard]] bool ratesStale() const { return _failedRefreshes >= staleAfterFailedRefreshes; }
+    [[nodiscard]] bool ratesStale() const
+    {
+        return _showingStoredRates || _failedRefreshes >= staleAfterFailedRefreshes;
+    }
+    [[nodiscard]] bool showingStoredRates() const { return _showingStoredRates; }
+    [[nodiscard]] QVariantList todayHistory() const { return _todayHistory; }
+    [[nodiscard]] QString todaySymbol() const { return _todaySymbol; }
     [[nodiscard]] CurrencyConvertorType quotedCurrency() const { return _displayCurrencies.quotedIn(); }
     [[nodiscard]] const CurrencyGroupMap &rateGroups() const { return _rateGroups; }
     [[nodiscard]] bool isRefreshScheduled() const { return _refreshTimer.isActive(); }
@@ -115,6 +138,11 @@ public:
     Q_INVOKABLE void openCurrencyChartBottomSheet(int row);
     // The management dialog's save action.
     Q_INVOKABLE void saveCurrencySelection(const QStringList &symbols);
+    // The drawer's privacy entry: clears every stored rate and says so.
+    Q_INVOKABLE QFuture<void> forgetStoredRates();
+    // Reads the stored day so far of `symbol` into todayHistory; the detail sheet's opening
+    // asks for it. Finishes once applied.
+    QFuture<void> loadTodayHistory(const QString &symbol);
 
     [[nodiscard]] QString getCurrentFormattedDateTime() const;
 
@@ -129,6 +157,7 @@ signals:
     void lastUpdateTimeChanged();
     void ratesStaleChanged();
     void quotedCurrencyChanged();
+    void todayHistoryChanged();
     // The management dialog is to open with every record of `currencies`, these symbols chosen.
     void currencySelectionDialogRequested(const QStringList &initialSymbols);
     // The detail sheet of displayed row `row`, with whole numbers when `isKelvo`.
@@ -149,10 +178,19 @@ private:
     void _saveSelectedSymbols();
     void _applyBoard(QList<CurrenciesBoardResponse> records);
     void setSelectedSymbols(const QStringList &symbols);
+    void _loadStoredRates();
+    void _applyStoredRates(const StoredRates &stored);
+    void _setShowingStoredRates(bool showing);
+    void _setRecords(QList<CurrenciesBoardResponse> records);
+    void _mergeRateGroups(const CurrencyGroupMap &groups);
+    void _setLastUpdateTime(const QString &text);
 
     FetchCurrenciesBoardUseCase &_fetchCurrenciesBoard;
     FetchGroupIdCurrenciesUseCase &_fetchGroupIdCurrencies;
     FetchLetterUseCase &_fetchLetter;
+    LoadStoredRatesUseCase *_loadStoredRatesUseCase;
+    FetchRateHistoryUseCase *_fetchRateHistory;
+    ForgetStoredRatesUseCase *_forgetStoredRatesUseCase;
     KelvoAppController &_appController;
     QSettings &_preferences;
     Notifier &_notifier;
@@ -166,6 +204,11 @@ private:
     QString _lastUpdateTime;
     bool _isLoading = false;
     int _failedRefreshes = 0;
+    bool _showingStoredRates = false;
+    // A board answer of this run has arrived; stored records no longer apply.
+    bool _boardReceived = false;
+    QVariantList _todayHistory;
+    QString _todaySymbol;
     bool _ready = false;
     QTimer _refreshTimer;
     std::function<QDateTime()> _clock;

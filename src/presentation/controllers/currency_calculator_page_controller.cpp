@@ -2,6 +2,7 @@
 
 #include "core/async/future_then.h"
 #include "domain/usecase/fetch_currencies_use_case.h"
+#include "domain/usecase/load_stored_rates_use_case.h"
 #include "l10n/app_localizations.h"
 #include "presentation/controllers/kelvo_app_controller.h"
 #include "presentation/widgets/common/en_thousands_formatter.h"
@@ -9,6 +10,7 @@
 #include "utils/formatters/standard_decimal.h"
 #include "utils/notifier.h"
 
+#include <QLocale>
 #include <QSettings>
 
 namespace {
@@ -30,6 +32,7 @@ CurrencyCalculatorPageController::CurrencyCalculatorPageController(const Depende
                                                                    QObject *parent)
     : QObject(parent)
     , _fetchCurrenciesUseCase(dependencies.fetchCurrencies)
+    , _loadStoredRatesUseCase(dependencies.loadStoredRates)
     , _appController(dependencies.appController)
     , _preferences(dependencies.preferences)
     , _notifier(dependencies.notifier)
@@ -60,28 +63,64 @@ void CurrencyCalculatorPageController::_fetchInitialData()
     if (_tabType != CalculatorCurrencyTabType::Exchange)
         getBaseOn();
     _setupListener();
+    _loadStoredRates();
     Async::whenReady(_fetchCurrencies(), this, [this](bool) {
-        if (_isFirstLoad && !_currencySymbols.isEmpty()) {
-            setFirstLoad(false);
-            if (_currencySymbols.contains(QStringLiteral("USD")))
-                setFromCurrency(QStringLiteral("USD"));
-            if (_currencySymbols.contains(QStringLiteral("EUR")))
-                setToCurrency(QStringLiteral("EUR"));
-            setExchangeToCurrency(_toCurrency);
-        }
-        updateRate();
+        _applyFirstLoad();
         _startAutoRefresh();
     });
+}
+
+void CurrencyCalculatorPageController::_applyFirstLoad()
+{
+    if (_isFirstLoad && !_currencySymbols.isEmpty()) {
+        setFirstLoad(false);
+        if (_currencySymbols.contains(QStringLiteral("USD")))
+            setFromCurrency(QStringLiteral("USD"));
+        if (_currencySymbols.contains(QStringLiteral("EUR")))
+            setToCurrency(QStringLiteral("EUR"));
+        setExchangeToCurrency(_toCurrency);
+    }
+    updateRate();
+}
+
+void CurrencyCalculatorPageController::_loadStoredRates()
+{
+    if (!_loadStoredRatesUseCase || _storedRatesRequested)
+        return;
+    _storedRatesRequested = true;
+    Async::whenReady(_loadStoredRatesUseCase->call(), this, [this](const StoredRates &stored) {
+        if (_ratesReceived)
+            return;
+        // The board's grouped rates have the same shape; a run that never opened the calculator
+        // still leaves those.
+        const auto &kept = stored.calculatorCurrencies ? stored.calculatorCurrencies : stored.boardRateGroups;
+        if (!kept)
+            return;
+        _applyCurrencies(kept->value);
+        setStoredRatesTime(QLocale().toString(kept->receivedAt, QStringLiteral("yyyy/MM/dd - HH:mm")));
+        _applyFirstLoad();
+    });
+}
+
+void CurrencyCalculatorPageController::setStoredRatesTime(const QString &text)
+{
+    if (text == _storedRatesTime)
+        return;
+    _storedRatesTime = text;
+    emit storedRatesTimeChanged();
 }
 
 QFuture<bool> CurrencyCalculatorPageController::_fetchCurrencies()
 {
     setLoading(true);
     return Async::then(_fetchCurrenciesUseCase.call(), this, [this](const ApiResult<CurrencyGroupMap> &result) {
-        if (result.isFailure())
+        if (result.isFailure()) {
             _notifier.showSnackBar(result.error().displayMessage());
-        else
+        } else {
+            _ratesReceived = true;
+            setStoredRatesTime(QString());
             _applyCurrencies(result.value());
+        }
         setLoading(false);
         return true;
     });

@@ -17,6 +17,7 @@
 #include <utility>
 
 class FetchCurrenciesUseCase;
+class LoadStoredRatesUseCase;
 class Notifier;
 class QSettings;
 
@@ -58,6 +59,9 @@ class CurrencyCalculatorPageController : public QObject
                    NOTIFY selectedProfitPercentChanged)
     Q_PROPERTY(QString profitRateText READ profitRateText NOTIFY profitRateTextChanged)
     Q_PROPERTY(QString profitResultText READ profitResultText NOTIFY profitResultTextChanged)
+    // When the rates in use are those of an earlier run: the time they were received, as the
+    // board writes it; empty once this run's rates have arrived.
+    Q_PROPERTY(QString storedRatesTime READ storedRatesTime NOTIFY storedRatesTimeChanged)
     // The display currency (selectedCurrency) and the language and theme whose change rebuilds
     // the page.
     Q_PROPERTY(KelvoAppController *appController READ appController CONSTANT)
@@ -72,6 +76,8 @@ public:
         // Holds the display currency under the application controller's two keys.
         QSettings &preferences;
         Notifier &notifier;
+        // The rates of earlier runs, used until the first answer; absent where none are kept.
+        LoadStoredRatesUseCase *loadStoredRates = nullptr;
     };
 
     // Every dependency outlives the controller.
@@ -108,6 +114,7 @@ public:
     [[nodiscard]] QString profitRateText() const { return _profitRateText; }
     [[nodiscard]] QString profitResultText() const { return _profitResultText; }
     [[nodiscard]] KelvoAppController *appController() const { return &_appController; }
+    [[nodiscard]] QString storedRatesTime() const { return _storedRatesTime; }
 
     // Runs on every build of the page: re-fetches the currencies (served from the repository's
     // cache while fresh), sets the default pair on the first list, and restarts the refresh.
@@ -170,9 +177,14 @@ signals:
     void selectedProfitPercentChanged();
     void profitRateTextChanged();
     void profitResultTextChanged();
+    void storedRatesTimeChanged();
 
 private:
     void _fetchInitialData();
+    // The first list of currencies, whether stored or fetched: the default pair, then a rate.
+    void _applyFirstLoad();
+    void _loadStoredRates();
+    void setStoredRatesTime(const QString &text);
     // True once the answer has been applied or shown; ends cancelled when the request ended
     // without an answer or the controller is gone.
     QFuture<bool> _fetchCurrencies();
@@ -201,6 +213,7 @@ private:
     void setProfitResultText(const QString &text);
 
     FetchCurrenciesUseCase &_fetchCurrenciesUseCase;
+    LoadStoredRatesUseCase *_loadStoredRatesUseCase;
     KelvoAppController &_appController;
     QSettings &_preferences;
     Notifier &_notifier;
@@ -214,6 +227,10 @@ private:
     std::optional<std::pair<QString, QString>> _ratePair;
     bool _isLoading = false;
     bool _isRefreshing = false;
+    QString _storedRatesTime;
+    bool _storedRatesRequested = false;
+    // This run's rates have arrived; stored ones no longer apply.
+    bool _ratesReceived = false;
     QString _amountText;
     QString _profitPercentText;
     QString _desiredRateText;

@@ -2,9 +2,13 @@
 
 #include "core/async/future_then.h"
 #include "data/model/time_series_response.h"
+#include "domain/usecase/fetch_rate_history_use_case.h"
 #include "domain/usecase/fetch_time_series_use_case.h"
+#include "domain/usecase/load_stored_time_series_use_case.h"
 #include "l10n/app_localizations.h"
 #include "utils/formatters/format_number.h"
+
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +34,8 @@ CurrencyChartBottomSheetController::CurrencyChartBottomSheetController(const Dep
                                                                        QObject *parent)
     : QObject(parent)
     , _fetchTimeSeries(dependencies.fetchTimeSeries)
+    , _loadStoredTimeSeries(dependencies.loadStoredTimeSeries)
+    , _fetchRateHistory(dependencies.fetchRateHistory)
 {
     _refreshTimer.setInterval(defaultRefreshInterval);
     connect(&_refreshTimer, &QTimer::timeout, this, [this] { fetchCandles(); });
@@ -45,7 +51,64 @@ void CurrencyChartBottomSheetController::setRefreshInterval(std::chrono::millise
 void CurrencyChartBottomSheetController::init(const TimeSeriesRequest &request)
 {
     _request = request;
+    ++_generation;
+    _answered = false;
+    setStoredAsOf(QString());
+    setHistoryLine({});
+    _loadStoredSeries();
     fetchCandles();
+}
+
+void CurrencyChartBottomSheetController::_loadStoredSeries()
+{
+    if (!_loadStoredTimeSeries || !_request.symbol())
+        return;
+    Async::whenReady(_loadStoredTimeSeries->call(*_request.symbol()), this,
+                     [this, generation = _generation](const StoredTimeSeries &stored) {
+                         if (generation != _generation || _answered || !stored)
+                             return;
+                         _applyResponse(stored->value);
+                         if (!_candles.isEmpty())
+                             setStoredAsOf(QLocale().toString(stored->receivedAt,
+                                                              QStringLiteral("yyyy/MM/dd - HH:mm")));
+                     });
+}
+
+void CurrencyChartBottomSheetController::_loadHistoryLine()
+{
+    if (!_fetchRateHistory || !_request.symbol())
+        return;
+    // The board keeps its records under their own symbol; the chart asks for "<symbol>/USD".
+    const QString boardSymbol = _request.symbol()->section(u'/', 0, 0);
+    const QDateTime now = QDateTime::currentDateTime();
+    Async::whenReady(_fetchRateHistory->call(boardSymbol, now.addDays(-historyLineDays), now), this,
+                     [this, generation = _generation](const QList<RateHistoryEntry> &entries) {
+                         if (generation != _generation || !_candles.isEmpty())
+                             return;
+                         QVariantList line;
+                         for (const RateHistoryEntry &entry : entries) {
+                             if (entry.price)
+                                 line.append(QVariantMap{{QStringLiteral("time"), entry.receivedAt.toMSecsSinceEpoch()},
+                                                         {QStringLiteral("price"), *entry.price}});
+                         }
+                         setHistoryLine(line);
+                     });
+}
+
+void CurrencyChartBottomSheetController::setStoredAsOf(const QString &text)
+{
+    if (text == _storedAsOf)
+        return;
+    _storedAsOf = text;
+    emit storedAsOfChanged();
+}
+
+void CurrencyChartBottomSheetController::setHistoryLine(QVariantList line)
+{
+    if (line.isEmpty() && _historyLine.isEmpty())
+        return;
+    _historyLine = std::move(line);
+    emit historyLineChanged();
 }
 
 void CurrencyChartBottomSheetController::init(const QString &symbol, const QString &interval, const QString &range)
@@ -61,13 +124,20 @@ QFuture<void> CurrencyChartBottomSheetController::fetchCandles()
     return Async::then(_fetchTimeSeries.call(_request), this,
                        [this](const ApiResult<TimeSeriesResponse> &result) {
                            if (result.isSuccess()) {
+                               _answered = true;
+                               setStoredAsOf(QString());
                                _applyResponse(result.value());
                                _startAutoRefresh();
-                           } else {
+                           } else if (_storedAsOf.isEmpty()) {
                                // An answer that did not decode arrives here too: the data chain
                                // has logged it, and the sheet shows "No Data" like any failure.
                                _applyFailure();
                            }
+                           // Stored candles stay, with their time, when the service fails.
+                           if (_candles.isEmpty())
+                               _loadHistoryLine();
+                           else
+                               setHistoryLine({});
                            setLoading(false);
                        });
 }

@@ -13,7 +13,9 @@
 
 #include <chrono>
 
+class FetchRateHistoryUseCase;
 class FetchTimeSeriesUseCase;
+class LoadStoredTimeSeriesUseCase;
 class Notifier;
 class TimeSeriesResponse;
 
@@ -49,6 +51,12 @@ class CurrencyChartBottomSheetController : public QObject
     Q_PROPERTY(QString lastPriceText READ lastPriceText NOTIFY figuresChanged)
     Q_PROPERTY(QString highPriceText READ highPriceText NOTIFY figuresChanged)
     Q_PROPERTY(QString lowPriceText READ lowPriceText NOTIFY figuresChanged)
+    // While the candles shown are those stored by an earlier run: the time they were received, as
+    // the board writes it; empty once this sheet's fetch has answered.
+    Q_PROPERTY(QString storedAsOf READ storedAsOf NOTIFY storedAsOfChanged)
+    // When the service has no series for the symbol: the stored board prices of the last week,
+    // oldest first, as maps of time (ms since the epoch) and price (Kelvo). Empty otherwise.
+    Q_PROPERTY(QVariantList historyLine READ historyLine NOTIFY historyLineChanged)
 
 public:
     static constexpr std::chrono::milliseconds defaultRefreshInterval{60'000};
@@ -62,7 +70,13 @@ public:
         // Accepted like every controller's; the chart reports a failure in its own box ("No
         // Data") and never as a notification, so nothing is shown through it.
         Notifier &notifier;
+        // The stored series and rate history; absent where nothing is kept.
+        LoadStoredTimeSeriesUseCase *loadStoredTimeSeries = nullptr;
+        FetchRateHistoryUseCase *fetchRateHistory = nullptr;
     };
+
+    // How far back the stored line reaches.
+    static constexpr int historyLineDays = 7;
 
     // Every dependency outlives the controller.
     explicit CurrencyChartBottomSheetController(const Dependencies &dependencies, QObject *parent = nullptr);
@@ -84,6 +98,8 @@ public:
     [[nodiscard]] QString lastPriceText() const;
     [[nodiscard]] QString highPriceText() const;
     [[nodiscard]] QString lowPriceText() const;
+    [[nodiscard]] QString storedAsOf() const { return _storedAsOf; }
+    [[nodiscard]] QVariantList historyLine() const { return _historyLine; }
     [[nodiscard]] const TimeSeriesRequest &request() const { return _request; }
     [[nodiscard]] bool isRefreshScheduled() const { return _refreshTimer.isActive(); }
 
@@ -115,8 +131,14 @@ signals:
     void errorMessageChanged();
     void candlesChanged();
     void figuresChanged();
+    void storedAsOfChanged();
+    void historyLineChanged();
 
 private:
+    void _loadStoredSeries();
+    void _loadHistoryLine();
+    void setStoredAsOf(const QString &text);
+    void setHistoryLine(QVariantList line);
     void _applyResponse(const TimeSeriesResponse &response);
     void _applyFailure();
     void _startAutoRefresh();
@@ -126,6 +148,8 @@ private:
     void setFigures(double lastPrice, double changePercent, double highPrice, double lowPrice);
 
     FetchTimeSeriesUseCase &_fetchTimeSeries;
+    LoadStoredTimeSeriesUseCase *_loadStoredTimeSeries;
+    FetchRateHistoryUseCase *_fetchRateHistory;
 
     TimeSeriesRequest _request;
     bool _isLoading = true;
@@ -135,5 +159,11 @@ private:
     double _changePercent = 0.0;
     double _highPrice = 0.0;
     double _lowPrice = 0.0;
+    QString _storedAsOf;
+    QVariantList _historyLine;
+    // Grows with every init, so a stored answer meant for an earlier sheet is dropped.
+    int _generation = 0;
+    // This sheet's fetch has answered; stored candles no longer apply.
+    bool _answered = false;
     QTimer _refreshTimer;
 };

@@ -164,7 +164,8 @@ FocusScope {
             id: rows
             objectName: "boardRows"
             anchors.fill: parent
-            visible: !page.controller.isLoading
+            // Rates stored by an earlier run stay on screen while this run's first fetch waits.
+            visible: !page.controller.isLoading || page.controller.showingStoredRates
             boundsBehavior: Flickable.DragAndOvershootBounds
             flickableDirection: Flickable.VerticalFlick
             spacing: page.gap
@@ -192,7 +193,7 @@ FocusScope {
                     objectName: "letterBanner"
                     anchors.left: parent.left
                     anchors.right: parent.right
-                    visible: rowItem.isBanner && !page.controller.isLoading
+                    visible: rowItem.isBanner && rows.visible
                     enabled: rowItem.isBanner
                     letter: page.controller.letter
                     isDark: Theme.dark
@@ -237,7 +238,7 @@ FocusScope {
             id: placeholders
             objectName: "boardPlaceholders"
             anchors.fill: parent
-            visible: page.controller.isLoading
+            visible: !rows.visible
             contentHeight: grid.height + AppDimens.space2xl
             boundsBehavior: Flickable.DragAndOvershootBounds
             onDragEnded: {

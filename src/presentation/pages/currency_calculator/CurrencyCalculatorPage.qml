@@ -158,6 +158,25 @@ FocusScope {
                     controller: page.controller
                 }
 
+                // The rates of an earlier run are in use until this run's arrive: their time,
+                // in the warning colour, as the board shows it.
+                TextEdit {
+                    objectName: "calculatorStoredRatesTime"
+                    width: parent.width
+                    topPadding: AppDimens.spaceS
+                    visible: page.controller.storedRatesTime !== ""
+                    readOnly: true
+                    selectByMouse: true
+                    wrapMode: TextEdit.Wrap
+                    text: page.controller.storedRatesTime + " · " + qsTrId("ratesNotCurrent")
+                    color: Theme.palette.warning
+                    font.pixelSize: AppDimens.fontS
+                    font.weight: Font.Medium
+                    horizontalAlignment: Text.AlignLeft
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+
                 Item { width: 1; height: AppDimens.space2xl }
             }
 

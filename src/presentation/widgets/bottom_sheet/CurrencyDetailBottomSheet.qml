@@ -279,6 +279,13 @@ BottomSheet {
             }
         }
 
+        TodayHistory {
+            objectName: "todayHistory"
+            Layout.fillWidth: true
+            visible: sheet.controller.todaySymbol === sheet.symbol && sheet.controller.todayHistory.length > 0
+            rows: sheet.controller.todayHistory
+        }
+
         // The two lists scroll together.
         Flickable {
             id: rates

@@ -176,6 +176,20 @@ FocusScope {
                 }
             }
 
+            // Candles of an earlier run, until this sheet's fetch answers.
+            TextEdit {
+                objectName: "chartStoredAsOf"
+                visible: root.controller.storedAsOf !== ""
+                readOnly: true
+                selectByMouse: true
+                text: root.controller.storedAsOf + " · " + qsTrId("ratesNotCurrent")
+                color: Theme.palette.warning
+                font.pixelSize: AppDimens.fontXs
+                font.weight: Font.Medium
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
             Row {
                 spacing: AppDimens.spaceL
 
@@ -217,7 +231,9 @@ FocusScope {
                 objectName: "rateChart"
                 anchors.fill: parent
                 anchors.margins: AppDimens.spaceM
-                visible: root.controller.candles.length > 0 && !root.controller.isLoading
+                // Candles stored by an earlier run stay drawn while this sheet's fetch waits.
+                visible: root.controller.candles.length > 0
+                         && (!root.controller.isLoading || root.controller.storedAsOf !== "")
                 groups: root.controller.groups
                 lowPrice: root.controller.lowPrice
                 highPrice: root.controller.highPrice
@@ -237,7 +253,7 @@ FocusScope {
                 objectName: "chartError"
                 anchors.centerIn: parent
                 width: parent.width - 2 * AppDimens.spaceM
-                visible: root.controller.errorMessage !== "" && !root.controller.isLoading
+                visible: root.controller.errorMessage !== "" && !root.controller.isLoading && !storedLine.visible
                 text: root.controller.errorMessage
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -247,6 +263,34 @@ FocusScope {
                 font.pixelSize: AppDimens.fontM
             }
 
+            // No candles from the service: the prices this program stored, as a line.
+            Column {
+                id: storedLine
+                anchors.fill: parent
+                anchors.margins: AppDimens.spaceM
+                spacing: AppDimens.space2xs
+                visible: root.controller.candles.length === 0 && root.controller.historyLine.length > 1
+                         && !root.controller.isLoading
+
+                Text {
+                    id: storedLineCaption
+                    objectName: "storedHistoryCaption"
+                    width: parent.width
+                    text: qsTrId("storedHistory")
+                    horizontalAlignment: Text.AlignLeft
+                    color: Theme.palette.secondaryText
+                    font.pixelSize: AppDimens.fontXs
+                }
+                HistoryLine {
+                    objectName: "storedHistoryLine"
+                    width: parent.width
+                    height: parent.height - storedLineCaption.height - parent.spacing
+                    points: root.controller.historyLine
+                    Accessible.role: Accessible.Chart
+                    Accessible.name: storedLineCaption.text
+                }
+            }
+
             LoadingSpinner {
                 objectName: "chartProgress"
                 anchors.centerIn: parent
@@ -254,7 +298,7 @@ FocusScope {
                 height: AppDimens.space3xl
                 strokeWidth: AppDimens.progressStroke
                 color: Theme.current.primaryColor
-                visible: root.controller.isLoading
+                visible: root.controller.isLoading && !chart.visible
                 Accessible.role: Accessible.ProgressBar
             }
         }

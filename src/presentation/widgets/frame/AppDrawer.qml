@@ -247,6 +247,20 @@ Drawer {
                     text: qsTrId("contactUs")
                     onClicked: root.openLegal("/contact_us_page")
                 }
+                // Privacy: the rates kept on disk between runs are cleared; the board says so.
+                DrawerEntry {
+                    objectName: "forgetStoredRatesEntry"
+                    width: entries.width
+                    visible: root.board !== null
+                    glyphText: "\u232B"
+                    text: qsTrId("forgetStoredRates")
+                    // The drawer closes first, so the notification that follows is seen.
+                    onClicked: {
+                        root.close();
+                        if (root.board)
+                            root.board.forgetStoredRates();
+                    }
+                }
 
                 // The theme entry: a tap anywhere on it, the switch included, toggles the theme.
                 ItemDelegate {
