@@ -18,7 +18,11 @@ class QTranslator;
     X(shareClose)                  \
     X(dateYear)                    \
     X(dateMonth)                   \
-    X(dateDay)
+    X(dateDay)                     \
+    X(editCut)                     \
+    X(editCopy)                    \
+    X(editPaste)                   \
+    X(editSelectAll)
 
 class OwnLocalizations
 {

@@ -31,5 +31,21 @@
         <source>Day</source>
         <translation>اليوم</translation>
     </message>
+    <message id="editCut">
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message id="editCopy">
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message id="editPaste">
+        <source>Paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message id="editSelectAll">
+        <source>Select All</source>
+        <translation>تحديد الكل</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,21 @@
         <source>Day</source>
         <translation>Tag</translation>
     </message>
+    <message id="editCut">
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message id="editCopy">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="editPaste">
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message id="editSelectAll">
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,21 @@
         <source>Day</source>
         <translation>Day</translation>
     </message>
+    <message id="editCut">
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message id="editCopy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="editPaste">
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message id="editSelectAll">
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
 </context>
 </TS>

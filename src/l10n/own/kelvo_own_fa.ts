@@ -31,5 +31,21 @@
         <source>Day</source>
         <translation>روز</translation>
     </message>
+    <message id="editCut">
+        <source>Cut</source>
+        <translation>برش</translation>
+    </message>
+    <message id="editCopy">
+        <source>Copy</source>
+        <translation>کپی</translation>
+    </message>
+    <message id="editPaste">
+        <source>Paste</source>
+        <translation>چسباندن</translation>
+    </message>
+    <message id="editSelectAll">
+        <source>Select All</source>
+        <translation>انتخاب همه</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,21 @@
         <source>Day</source>
         <translation>ورځ</translation>
     </message>
+    <message id="editCut">
+        <source>Cut</source>
+        <translation>پرې کول</translation>
+    </message>
+    <message id="editCopy">
+        <source>Copy</source>
+        <translation>کاپي کول</translation>
+    </message>
+    <message id="editPaste">
+        <source>Paste</source>
+        <translation>سرېښول</translation>
+    </message>
+    <message id="editSelectAll">
+        <source>Select All</source>
+        <translation>ټول ټاکل</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,21 @@
         <source>Day</source>
         <translation>Gün</translation>
     </message>
+    <message id="editCut">
+        <source>Cut</source>
+        <translation>Kes</translation>
+    </message>
+    <message id="editCopy">
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message id="editPaste">
+        <source>Paste</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message id="editSelectAll">
+        <source>Select All</source>
+        <translation>Tümünü seç</translation>
+    </message>
 </context>
 </TS>

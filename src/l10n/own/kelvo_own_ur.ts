@@ -31,5 +31,21 @@
         <source>Day</source>
         <translation>دن</translation>
     </message>
+    <message id="editCut">
+        <source>Cut</source>
+        <translation>کاٹیں</translation>
+    </message>
+    <message id="editCopy">
+        <source>Copy</source>
+        <translation>کاپی کریں</translation>
+    </message>
+    <message id="editPaste">
+        <source>Paste</source>
+        <translation>چسپاں کریں</translation>
+    </message>
+    <message id="editSelectAll">
+        <source>Select All</source>
+        <translation>سب منتخب کریں</translation>
+    </message>
 </context>
 </TS>

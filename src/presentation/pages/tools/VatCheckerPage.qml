@@ -144,6 +144,8 @@ CheckerPage {
                         selectedTextColor: "white"
                         Accessible.role: Accessible.StaticText
                         Accessible.name: "Category: " + text
+
+                        TextContextMenu {}
                     }
                 }
             }

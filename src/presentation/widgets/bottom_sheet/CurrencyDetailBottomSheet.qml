@@ -138,7 +138,6 @@ BottomSheet {
                 text: rate.entry.priceText
                 readOnly: true
                 selectByMouse: true
-                activeFocusOnPress: false
                 horizontalAlignment: TextEdit.AlignLeft
                 font.family: Theme.latinFamily
                 font.bold: true
@@ -147,6 +146,8 @@ BottomSheet {
                 selectionColor: Theme.palette.accentViolet
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
+
+                TextContextMenu {}
             }
 
             // From the right edge: the badge, free space, the Low pair, a gap, the High pair; in

@@ -6,7 +6,8 @@ import Kelvo.Controls
 // The styled single-line field under every text-field control: filled, outlined, with no focus
 // highlight. Its input formatters rewrite every edit, typed or pasted alike, and a paste longer
 // than the field takes is cut to fit. The mouse selects as on any desktop (drag, double click for
-// a word, triple click for the line, Shift+click to extend).
+// a word, triple click for the line, Shift+click to extend), and a right-click or the Menu key
+// opens the edit menu.
 TextField {
     id: field
 
@@ -18,6 +19,7 @@ TextField {
     // A plain click (no drag, no double click, no Shift) puts the caret after the text instead of
     // at the click: the number fields, whose grouping commas shift under the caret as it types.
     property bool caretToEndOnClick: false
+    readonly property alias contextMenu: contextMenu
 
     property string _previousText: ""
     property string _currentText: ""
@@ -85,5 +87,9 @@ TextField {
     function caretToEndUnlessSelected() {
         if (selectionStart === selectionEnd)
             cursorPosition = length;
+    }
+
+    TextContextMenu {
+        id: contextMenu
     }
 }

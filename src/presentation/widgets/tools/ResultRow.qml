@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Kelvo.Theme
+import Kelvo.Controls
 
 // One label/value row of a result card: the bold label in a third of the width, the value in the
 // other two thirds at the row's end; both wrap and align to their tops. The value can be
@@ -48,5 +49,7 @@ RowLayout {
         selectedTextColor: "white"
         Accessible.role: Accessible.StaticText
         Accessible.name: root.label + " " + text
+
+        TextContextMenu {}
     }
 }
