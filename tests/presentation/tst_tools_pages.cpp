@@ -9,6 +9,7 @@
 #include "page_harness.h"
 #include "root_view.h"
 #include "presentation/controllers/home_page_controller.h"
+#include "presentation/controllers/tool_report_builder.h"
 #include "presentation/controllers/kelvo_app_controller.h"
 #include "presentation/navigation/navigator.h"
 #include "presentation/navigation/route_scope.h"
@@ -409,6 +410,59 @@ private slots:
         shell.click(shell.find(QStringLiteral("checkButton")));
         QTRY_VERIFY(!shell.find(QStringLiteral("binCard0")));
         QVERIFY(shell.notifier.messages.isEmpty());
+    }
+
+    // A card gives its whole report: Ctrl+C once it has the keys, or Copy in its own menu; a
+    // value's menu copies the value.
+    void aResultCardCopiesItsWholeReport()
+    {
+        Shell shell(newSettings(), QStringLiteral("en"));
+        QVERIFY(shell.openTool(QStringLiteral("binTile"), QStringLiteral("binCheckerPage")));
+        shell.click(shell.find(QStringLiteral("binField")));
+        shell.type(QStringLiteral("457173"));
+        const BinResponse record = binRecord(QStringLiteral("457173"), QStringLiteral("Visa/Dankort"));
+        const QString report = buildBinReportShareText(record);
+        shell.chain.repository.bin.answerSuccess({record});
+        shell.click(shell.find(QStringLiteral("checkButton")));
+        QTRY_VERIFY(shell.find(QStringLiteral("binCard0")));
+        QQuickItem *card = shell.find(QStringLiteral("binCard0"));
+        QQuickItem *root = shell.root();
+
+        // A click on the card away from its values (its stripe) gives it the keys.
+        QQuickItem *stripe = PageHarness::findAll(card, QStringLiteral("stripe")).value(0);
+        const QPoint onStripe = stripe->mapToScene(QPointF(stripe->width() / 2, stripe->height() / 2)).toPoint();
+        QTest::mouseClick(shell.window, Qt::LeftButton, Qt::NoModifier, onStripe);
+        QTRY_VERIFY(card->hasActiveFocus());
+        setClipboard(QString());
+        QTest::keyClick(shell.window, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), report);
+
+        // Its menu: Copy alone.
+        setClipboard(QString());
+        rightClick(shell.window, onStripe);
+        QTRY_VERIFY(menuOpen(root));
+        for (const QString &absent : {QStringLiteral("menuCut"), QStringLiteral("menuPaste"), QStringLiteral("menuSelectAll")})
+            QVERIFY2(!menuEntry(root, absent), qPrintable(absent));
+        choose(shell.window, root, QStringLiteral("menuCopy"));
+        QCOMPARE(clipboard(), report);
+
+        // A value's menu, over the card's: the whole value with nothing selected, else the
+        // selection.
+        QQuickItem *brand = PageHarness::findAll(card, QStringLiteral("value")).value(1);
+        QCOMPARE(brand->property("text").toString(), QStringLiteral("Visa/Dankort"));
+        const QPoint onBrand = brand->mapToScene(QPointF(brand->width() - 2, brand->height() / 2)).toPoint();
+        rightClick(shell.window, onBrand);
+        QTRY_VERIFY(menuOpen(root));
+        QVERIFY(!menuEntry(root, QStringLiteral("menuPaste")));
+        choose(shell.window, root, QStringLiteral("menuCopy"));
+        QCOMPARE(clipboard(), QStringLiteral("Visa/Dankort"));
+        const int slash = int(QStringLiteral("Visa/Dankort").indexOf(u'/'));
+        drag(shell.window, pointAt(brand, slash + 1), pointAt(brand, 12));
+        QCOMPARE(selectedText(brand), QStringLiteral("Dankort"));
+        rightClick(shell.window, pointInside(brand, slash + 3));
+        QTRY_VERIFY(menuOpen(root));
+        choose(shell.window, root, QStringLiteral("menuCopy"));
+        QCOMPARE(clipboard(), QStringLiteral("Dankort"));
     }
 };
 
