@@ -22,7 +22,8 @@ class QTranslator;
     X(editCut)                     \
     X(editCopy)                    \
     X(editPaste)                   \
-    X(editSelectAll)
+    X(editSelectAll)               \
+    X(percentUnreadable)
 
 class OwnLocalizations
 {

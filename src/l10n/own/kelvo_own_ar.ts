@@ -47,5 +47,9 @@
         <source>Select All</source>
         <translation>تحديد الكل</translation>
     </message>
+    <message id="percentUnreadable">
+        <source>Not a number: type a percentage such as 2.5</source>
+        <translation>ليس رقمًا؛ اكتب نسبة مئوية مثل 2.5</translation>
+    </message>
 </context>
 </TS>

@@ -47,5 +47,9 @@
         <source>Select All</source>
         <translation>Alles auswählen</translation>
     </message>
+    <message id="percentUnreadable">
+        <source>Not a number: type a percentage such as 2.5</source>
+        <translation>Keine Zahl: einen Prozentsatz wie 2.5 eingeben</translation>
+    </message>
 </context>
 </TS>

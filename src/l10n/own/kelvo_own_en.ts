@@ -47,5 +47,9 @@
         <source>Select All</source>
         <translation>Select All</translation>
     </message>
+    <message id="percentUnreadable">
+        <source>Not a number: type a percentage such as 2.5</source>
+        <translation>Not a number: type a percentage such as 2.5</translation>
+    </message>
 </context>
 </TS>

@@ -47,5 +47,9 @@
         <source>Select All</source>
         <translation>انتخاب همه</translation>
     </message>
+    <message id="percentUnreadable">
+        <source>Not a number: type a percentage such as 2.5</source>
+        <translation>عدد نیست؛ درصدی مانند 2.5 بنویسید</translation>
+    </message>
 </context>
 </TS>

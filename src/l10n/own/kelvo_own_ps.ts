@@ -47,5 +47,9 @@
         <source>Select All</source>
         <translation>ټول ټاکل</translation>
     </message>
+    <message id="percentUnreadable">
+        <source>Not a number: type a percentage such as 2.5</source>
+        <translation>دا عدد نه دی؛ د 2.5 په څېر سلنه ولیکئ</translation>
+    </message>
 </context>
 </TS>

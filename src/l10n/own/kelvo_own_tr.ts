@@ -47,5 +47,9 @@
         <source>Select All</source>
         <translation>Tümünü seç</translation>
     </message>
+    <message id="percentUnreadable">
+        <source>Not a number: type a percentage such as 2.5</source>
+        <translation>Sayı değil: 2.5 gibi bir yüzde girin</translation>
+    </message>
 </context>
 </TS>

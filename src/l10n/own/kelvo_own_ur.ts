@@ -47,5 +47,9 @@
         <source>Select All</source>
         <translation>سب منتخب کریں</translation>
     </message>
+    <message id="percentUnreadable">
+        <source>Not a number: type a percentage such as 2.5</source>
+        <translation>یہ عدد نہیں؛ 2.5 جیسا فیصد لکھیں</translation>
+    </message>
 </context>
 </TS>
