@@ -413,7 +413,8 @@ private slots:
     }
 
     // A card gives its whole report: Ctrl+C once it has the keys, or Copy in its own menu; a
-    // value's menu copies the value.
+    // value's menu copies the value. The share sheet draws the report without the emoji that
+    // open its lines, and its Copy still gives the report byte for byte.
     void aResultCardCopiesItsWholeReport()
     {
         Shell shell(newSettings(), QStringLiteral("en"));
@@ -463,6 +464,21 @@ private slots:
         QTRY_VERIFY(menuOpen(root));
         choose(shell.window, root, QStringLiteral("menuCopy"));
         QCOMPARE(clipboard(), QStringLiteral("Dankort"));
+
+        auto *sheet = qobject_cast<SheetShareService *>(shell.ui.utils().shareService());
+        shell.click(shell.find(QStringLiteral("shareButton")));
+        QTRY_VERIFY(sheet->isOpen());
+        QTRY_VERIFY(shell.find(QStringLiteral("sharePreview")));
+        const QString preview = shell.find(QStringLiteral("sharePreview"))->property("text").toString();
+        QVERIFY2(preview.startsWith(QStringLiteral("BIN Lookup Report\n-----------------------------\nBin: 457173\n")),
+                 qPrintable(preview));
+        QVERIFY2(preview.endsWith(QStringLiteral("\nIssuer: -\nISO Code2: DK\nISO Code3: DNK\nCountry: Denmark\n")),
+                 qPrintable(preview));
+        setClipboard(QString());
+        shell.click(shell.find(QStringLiteral("share_copy")));
+        QCOMPARE(clipboard(), report);
+        QVERIFY(clipboard().startsWith(QStringLiteral("💳 BIN Lookup Report\n")));
+        sheet->close();
     }
 };
 
