@@ -162,8 +162,18 @@ Item {
     component EditMenuItem: MenuItem {
         id: entry
 
+        // The entry's keys in portable form ("Ctrl+X"); shown as the desktop writes them, in its
+        // language ("Strg+X" in German).
         property string keys
         property bool rightToLeft: false
+        readonly property string keysText: keySequence.nativeText
+
+        // Only a reader of the keys' native text: the field itself acts on them.
+        Shortcut {
+            id: keySequence
+            sequence: entry.keys
+            enabled: false
+        }
 
         height: visible ? implicitHeight : 0
         leftPadding: AppDimens.spaceL
@@ -186,8 +196,8 @@ Item {
                 horizontalAlignment: Text.AlignLeft
             }
             Text {
-                text: entry.keys
-                font.family: Theme.latinFamily
+                text: entry.keysText
+                font.family: Theme.fontFamily
                 font.pixelSize: AppDimens.fontXs
                 color: entry.highlighted ? Theme.palette.onAccent : Theme.palette.secondaryText
                 opacity: entry.enabled ? 1 : 0.4
