@@ -29,7 +29,12 @@ class QTranslator;
     X(historyHighest)              \
     X(historyLowest)               \
     X(historyLatest)               \
-    X(storedHistory)
+    X(storedHistory)               \
+    X(editCut)                     \
+    X(editCopy)                    \
+    X(editPaste)                   \
+    X(editSelectAll)               \
+    X(percentUnreadable)
 
 class OwnLocalizations
 {

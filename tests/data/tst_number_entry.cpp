@@ -1,5 +1,6 @@
 #include "presentation/widgets/common/digit_english_formatter.h"
 #include "presentation/widgets/common/en_thousands_formatter.h"
+#include "presentation/widgets/common/text_formatting.h"
 #include "presentation/widgets/common/upper_case_text_formatter.h"
 #include "utils/formatters/format_number.h"
 #include "utils/formatters/standard_decimal.h"
@@ -192,6 +193,55 @@ private slots:
         QFETCH(int, expectedCaret);
         UpperCaseTextFormatter formatter;
         QCOMPARE(formatter.formatEdit(QString(), typed, caret), (TextEditValue{expected, expectedCaret}));
+    }
+
+    // One edit of a field with a limit, typed or pasted: `before` with the caret at "|" becomes
+    // `after` (the text the input holds once it has taken the keys, its own limit applied); the
+    // field then shows `shown` with the caret at "|".
+    void anEditThroughTheFieldFitsItsLimit_data()
+    {
+        QTest::addColumn<QString>("formatter");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("amount: a paste that fits") << "amount" << 12 << u"|"_s << u"1,234.5|"_s << u"1,234.5|"_s;
+        QTest::newRow("amount: Persian digits and separator")
+            << "amount" << 12 << u"|"_s << u"۱۲۳۴٫۵|"_s << u"1,234.5|"_s;
+        // Eight digits fit a limit of ten once grouped (12,345,678); the rest of the paste goes.
+        QTest::newRow("amount: a paste cut where its grouping fits")
+            << "amount" << 10 << u"|"_s << u"1234567890|"_s << u"12,345,678|"_s;
+        QTest::newRow("amount: a digit into a full field changes nothing")
+            << "amount" << 9 << u"1,234,|567"_s << u"1,234,9|567"_s << u"1,234,|567"_s;
+        QTest::newRow("amount: the text before a paste is never cut")
+            << "amount" << 7 << u"12|34"_s << u"12999|34"_s << u"129,9|34"_s;
+        QTest::newRow("IBAN: a copied cell's line break goes")
+            << "upper" << 64 << u"|"_s << u" de89 3704\r\n|"_s << u" DE89 3704|"_s;
+        QTest::newRow("IBAN: lines inside a paste become one blank")
+            << "upper" << 64 << u"|"_s << u"de89\n\n3704\t0044|"_s << u"DE89 3704 0044|"_s;
+    }
+
+    void anEditThroughTheFieldFitsItsLimit()
+    {
+        QFETCH(QString, formatter);
+        QFETCH(int, limit);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, shown);
+        EnThousandsFormatter amount;
+        UpperCaseTextFormatter upper;
+        QList<const TextInputFormatter *> formatters;
+        if (formatter == u"amount")
+            formatters.append(&amount);
+        else if (formatter == u"upper")
+            formatters.append(&upper);
+        const auto split = [](const QString &marked) {
+            return TextEditValue{QString(marked).remove(u'|'), int(marked.indexOf(u'|'))};
+        };
+        const TextEditValue old = split(before);
+        const TextEditValue edited = split(after);
+        const TextEditValue result = TextFormatting::applyEdit(formatters, old.text, edited.text, edited.caret, limit);
+        QCOMPARE(result, split(shown));
     }
 
     void formatNumber_data()

@@ -3,6 +3,7 @@
 
 #include "board_fixture.h"
 #include "page_harness.h"
+#include "text_editing.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@ using namespace BoardData;
 using Currency = CurrencyConvertorType;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
+using namespace TextEditing;
 
 namespace {
 
@@ -192,6 +194,44 @@ private slots:
         QTest::keyClick(&board.view.window(), Qt::Key_F5);
         QTest::keyClick(&board.view.window(), Qt::Key_R, Qt::ControlModifier);
         QTRY_COMPARE(board.data.repository.currenciesBoard.callCount(), calls + 2);
+    }
+
+    // A tile gives its symbol and price as shown: Ctrl+C once it has the keys, or Copy, the one
+    // entry of its menu; a right-click opens no sheet. The last-update line copies too.
+    void aTileCopiesItsSymbolAndPrice()
+    {
+        Board board;
+        QVERIFY(board.open());
+        board.show({row("USD", 1'020'000, true, 0, 1'010'000, 1'030'000), row("EUR", 1'100'000, false, 1)});
+        board.data.board->onCurrencyChanged(Currency::Kelvo);
+        QTRY_COMPARE(texts(board.tiles(), "priceText"), QStringList({"1,020,000", "1,100,000"}));
+        QSignalSpy detail(board.data.board.get(), &CurrencyBoardPageController::currencyDetailSheetRequested);
+        QSignalSpy chart(board.data.board.get(), &CurrencyBoardPageController::currencyChartSheetRequested);
+        QQuickWindow *window = &board.view.window();
+        QQuickItem *root = window->contentItem();
+
+        board.tiles().at(1)->forceActiveFocus(Qt::TabFocusReason);
+        setClipboard(QString());
+        QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), "EUR 1,100,000");
+
+        QQuickItem *usd = board.tiles().at(0);
+        setClipboard(QString());
+        rightClick(window, usd->mapToScene(QPointF(usd->width() / 2, usd->height() / 2)).toPoint());
+        QTRY_VERIFY(menuOpen(root));
+        for (const QString &absent : {u"menuCut"_s, u"menuPaste"_s, u"menuSelectAll"_s})
+            QVERIFY2(!menuEntry(root, absent), qPrintable(absent));
+        choose(&board.view.window(), root, u"menuCopy"_s);
+        QCOMPARE(clipboard(), "USD 1,020,000");
+        QCOMPARE(detail.count() + chart.count(), 0);
+        // The keys went to the tile with the menu, and came back to it.
+        QVERIFY(usd->hasActiveFocus());
+
+        QQuickItem *line = board.view.find(u"lastUpdateTime"_s);
+        rightClick(window, line->mapToScene(QPointF(2, line->height() / 2)).toPoint());
+        QTRY_VERIFY(menuOpen(root));
+        choose(&board.view.window(), root, u"menuCopy"_s);
+        QCOMPARE(clipboard(), board.data.board->lastUpdateTime());
     }
 
     // Last, as it switches the language of the whole process (restored at its end).

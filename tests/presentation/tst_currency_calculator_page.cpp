@@ -4,14 +4,18 @@
 // Finance API.
 
 #include "app/composition/service_registry.h"
+#include "l10n/own_localizations.h"
 #include "page_harness.h"
 #include "presentation/widgets/common/en_thousands_formatter.h"
 #include "support/finance_api_process.h"
+#include "text_editing.h"
 #include "tst_currency_calculator_fixture.h"
 #include "utils/formatters/format_number.h"
 #include "utils/formatters/standard_decimal.h"
 #include "utils/log_service.h"
 
+#include <QAccessible>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJSValue>
 #include <QStyleHints>
@@ -20,6 +24,7 @@
 #include <QTest>
 
 using namespace CalculatorData;
+using namespace TextEditing;
 using Currency = CurrencyConvertorType;
 
 namespace {
@@ -160,6 +165,161 @@ private slots:
         QTest::keyClick(&page.view.window(), Qt::Key_Backspace);
         QCOMPARE(amount->property("text").toString(), "123,456");
         QCOMPARE(page.data.calculator->amountText(), "123,456");
+    }
+
+    // The number field keeps the caret-after-the-text rule for a plain click only: a drag, a
+    // double click and a Shift+click select as anywhere else, and Ctrl+C copies the selection.
+    void theAmountFieldSelectsWithTheMouse()
+    {
+        Calculator page;
+        QVERIFY(page.open());
+        QQuickItem *amount = page.field(QStringLiteral("amountField"));
+        page.typeInto(amount, QStringLiteral("1234567"));
+        QCOMPARE(amount->property("text").toString(), "1,234,567");
+
+        drag(&page.view.window(), pointAt(amount, 2), pointAt(amount, 5));
+        QCOMPARE(selectedText(amount), "234");
+        setClipboard(QString());
+        QTest::keyClick(&page.view.window(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), "234");
+
+        QTest::mouseDClick(&page.view.window(), Qt::LeftButton, Qt::NoModifier, pointInside(amount, 3));
+        QCOMPARE(selectedText(amount), "234");
+        QTest::mouseClick(&page.view.window(), Qt::LeftButton, Qt::ShiftModifier, pointAt(amount, 9));
+        QCOMPARE(selectedText(amount), "234,567");
+
+        // Typing over a selection replaces it, formatted as ever.
+        type(&page.view.window(), QStringLiteral("9"));
+        QCOMPARE(amount->property("text").toString(), "19");
+        QCOMPARE(page.text("resultText"), "17.2727");
+    }
+
+    // A paste is typing: what the clipboard holds goes through the field's formatter and
+    // replaces the selection, by Ctrl+V and by Paste in the edit menu alike.
+    void pastingIntoTheNumberFields_data()
+    {
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<bool>("byMenu");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<QString>("expected");
+        // The amount at the worked example's rate; the desired rate and the percentage on an
+        // amount of 250.
+        QTest::newRow("amount: grouped") << "amountField" << false << "1,234.5" << "1,234.5" << "resultText" << "1,122.2727";
+        QTest::newRow("amount: Persian digits and separator")
+            << "amountField" << true << "۱۲۳۴٫۵" << "1,234.5" << "resultText" << "1,122.2727";
+        QTest::newRow("amount: a copied cell") << "amountField" << false << " 250\r\n" << "250" << "resultText" << "227.2727";
+        QTest::newRow("amount: letters only") << "amountField" << true << "abc" << "" << "resultText" << "0";
+        QTest::newRow("rate: grouped") << "desiredRateField" << false << "1,000.5" << "1,000.5" << "resultText" << "250,125.0000";
+        QTest::newRow("rate: Arabic digits over the derived rate")
+            << "desiredRateField" << true << "٢٫٥" << "2.5" << "resultText" << "625.0000";
+        QTest::newRow("percentage: Persian with its sign")
+            << "percentField" << false << "۲٫۵٪" << "2.5٪" << "profitRateText" << "0.93181818";
+        QTest::newRow("percentage: by the menu") << "percentField" << true << "3" << "3" << "profitRateText" << "0.93636364";
+    }
+    void pastingIntoTheNumberFields()
+    {
+        QFETCH(QString, fieldName);
+        QFETCH(bool, byMenu);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(QString, figure);
+        QFETCH(QString, expected);
+        Calculator page;
+        QVERIFY(page.open());
+        QWindow *window = &page.view.window();
+        if (fieldName != u"amountField")
+            page.typeInto(page.field(QStringLiteral("amountField")), QStringLiteral("250"));
+        if (fieldName == u"desiredRateField")
+            page.click(QStringLiteral("desiredRateSwitch"));
+        if (fieldName == u"percentField") {
+            page.click(QStringLiteral("addProfitSwitch"));
+            page.click(QStringLiteral("profitChip4"));
+        }
+        QQuickItem *field = fieldName == u"percentField" ? page.item(fieldName) : page.field(fieldName);
+        page.view.click(field);
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        setClipboard(pasted);
+        if (byMenu) {
+            rightClick(window, field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
+            QTRY_VERIFY(menuOpen(page.view.window().contentItem()));
+            choose(&page.view.window(), page.view.window().contentItem(), QStringLiteral("menuPaste"));
+        } else {
+            QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(field->property("text").toString(), shown);
+        QCOMPARE(page.text(figure), expected);
+    }
+
+    // A megabyte of digits pasted into the amount: cut to what the field holds, grouped, at once.
+    void aHugePasteIntoTheAmountIsCutToTheField()
+    {
+        Calculator page;
+        QVERIFY(page.open());
+        QQuickItem *amount = page.field(QStringLiteral("amountField"));
+        page.view.click(amount);
+        setClipboard(QString(1 << 20, u'7'));
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(&page.view.window(), Qt::Key_V, Qt::ControlModifier);
+        const QString shown = amount->property("text").toString();
+        const qint64 elapsed = timer.elapsed();
+        qInfo("a megabyte pasted in %lld ms", elapsed);
+        // Thirty digits grouped are 39 characters; a thirty-first would make 41, over the 40.
+        QCOMPARE(shown, QStringList(10, QStringLiteral("777")).join(u','));
+        QCOMPARE(page.data.calculator->amountText(), shown);
+        QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
+    }
+
+    // The margin field reads the digits the amount reads, and a text that is no percentage
+    // shows itself in error with the figures of no margin, never those of the chip before it.
+    void theTypedPercentage_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("profitRate");
+        QTest::addColumn<QString>("profitResult");
+        QTest::addColumn<bool>("unreadable");
+        // Before the typing, the 7 % chip shows 0.97272727 and 243.1818.
+        QTest::newRow("Persian three") << "۳" << "3" << "0.93636364" << "234.0909" << false;
+        QTest::newRow("Arabic three") << "٣" << "3" << "0.93636364" << "234.0909" << false;
+        QTest::newRow("Arabic decimal separator") << "2٫5" << "2.5" << "0.93181818" << "232.9545" << false;
+        QTest::newRow("closing percent sign") << "5%" << "5%" << "0.95454546" << "238.6364" << false;
+        QTest::newRow("letters") << "abc" << "abc" << "0.90909091" << "227.2727" << true;
+        QTest::newRow("typed, then emptied") << "4\b" << "" << "0.90909091" << "227.2727" << false;
+    }
+    void theTypedPercentage()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(QString, profitRate);
+        QFETCH(QString, profitResult);
+        QFETCH(bool, unreadable);
+        Calculator page;
+        QVERIFY(page.open());
+        page.typeInto(page.field(QStringLiteral("amountField")), QStringLiteral("250"));
+        page.click(QStringLiteral("addProfitSwitch"));
+        page.click(QStringLiteral("profitChip4"));
+        QCOMPARE(page.text("profitRateText"), "0.97272727");
+
+        QQuickItem *percent = page.item("percentField");
+        page.view.click(percent);
+        for (const QChar c : keys) {
+            if (c == u'\b')
+                QTest::keyClick(&page.view.window(), Qt::Key_Backspace);
+            else
+                type(&page.view.window(), QString(c));
+        }
+        QCOMPARE(percent->property("text").toString(), shown);
+        QVERIFY(!page.item("profitChip4")->property("chosen").toBool());
+        QCOMPARE(page.text("rateText"), "0.90909091");
+        QCOMPARE(page.text("resultText"), "227.2727");
+        QCOMPARE(page.text("profitRateText"), profitRate);
+        QCOMPARE(page.text("profitResultText"), profitResult);
+        QCOMPARE(percent->property("hasError").toBool(), unreadable);
+        QCOMPARE(QAccessible::queryAccessibleInterface(percent)->text(QAccessible::Description),
+                 unreadable ? OwnLocalizations::percentUnreadable() : QString());
     }
 
     void theBuyModeThroughTheDisplayCurrency()

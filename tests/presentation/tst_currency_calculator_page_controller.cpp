@@ -306,12 +306,20 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("profitRate");
         QTest::addColumn<QString>("profitResult");
+        QTest::addColumn<bool>("invalid");
         // Before the typing, the 5 % chip shows 0.95454546 and 238.6364.
-        QTest::newRow("typed wins over the chip") << 5.0 << "2.5" << "0.93181818" << "232.9545";
-        QTest::newRow("empty field, no chip: 0 %") << 0.0 << "" << "0.90909091" << "227.2727";
-        QTest::newRow("Persian digits: kept") << 5.0 << "۲" << "0.95454546" << "238.6364";
-        QTest::newRow("letters: kept") << 5.0 << "two" << "0.95454546" << "238.6364";
-        QTest::newRow("a lone point: kept") << 5.0 << "." << "0.95454546" << "238.6364";
+        QTest::newRow("typed wins over the chip") << 5.0 << "2.5" << "0.93181818" << "232.9545" << false;
+        QTest::newRow("empty field, no chip: 0 %") << 0.0 << "" << "0.90909091" << "227.2727" << false;
+        QTest::newRow("Persian digit") << 5.0 << "۲" << "0.92727273" << "231.8182" << false;
+        QTest::newRow("Arabic decimal separator") << 5.0 << "٢٫5" << "0.93181818" << "232.9545" << false;
+        QTest::newRow("closing percent sign and blanks") << 5.0 << " 2.5 % " << "0.93181818" << "232.9545" << false;
+        QTest::newRow("Persian percent sign") << 5.0 << "۲٪" << "0.92727273" << "231.8182" << false;
+        // Unreadable: no margin at all, never the 5 % chip's figures.
+        QTest::newRow("letters") << 5.0 << "two" << "0.90909091" << "227.2727" << true;
+        QTest::newRow("a lone point") << 5.0 << "." << "0.90909091" << "227.2727" << true;
+        QTest::newRow("a lone percent sign") << 5.0 << "%" << "0.90909091" << "227.2727" << true;
+        QTest::newRow("decimal comma") << 5.0 << "2,5" << "0.90909091" << "227.2727" << true;
+        QTest::newRow("blanks only: no percentage") << 5.0 << "  " << "0.90909091" << "227.2727" << false;
     }
     void thePercentageInForce()
     {
@@ -319,6 +327,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, profitRate);
         QFETCH(QString, profitResult);
+        QFETCH(bool, invalid);
         CalculatorFixture f;
         start(f);
         f.calculator->setAmountText(QStringLiteral("250"));
@@ -330,11 +339,13 @@ private slots:
         QCOMPARE(f.calculator->selectedProfitPercent(), 0.0);
         QCOMPARE(f.calculator->profitRateText(), profitRate);
         QCOMPARE(f.calculator->profitResultText(), profitResult);
+        QCOMPARE(f.calculator->profitPercentInvalid(), invalid);
 
         // A chip empties the typed percentage and is in force again.
         f.calculator->onProfitChipSelected(3.0);
         QCOMPARE(f.calculator->profitPercentText(), QString());
         QCOMPARE(f.calculator->profitRateText(), QStringLiteral("0.93636364"));
+        QVERIFY(!f.calculator->profitPercentInvalid());
     }
 
     void theDesiredRate()

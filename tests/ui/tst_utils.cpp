@@ -10,6 +10,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 class TestUtils : public QObject
 {
     Q_OBJECT
@@ -117,6 +119,27 @@ private slots:
         QTRY_VERIFY(shared.isFinished());
         QCOMPARE(openChanged.count(), 2);
         sheet->detachSheet();
+    }
+
+    void theSheetDrawsTheReportWithoutTheEmojiOpeningItsLines_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("title, rule and a field") << u"🏦 IBAN Lookup Report\n-----------------------------\n🔢 IBAN: DE89\n"_s
+                                                 << u"IBAN Lookup Report\n-----------------------------\nIBAN: DE89\n"_s;
+        QTest::newRow("variation selector") << u"🏛️ Bank Code: 37040044\n✔️ CheckSum: 89\n"_s
+                                            << u"Bank Code: 37040044\nCheckSum: 89\n"_s;
+        QTest::newRow("flag of two letters") << u"🇺🇳 Country: Denmark\n"_s << u"Country: Denmark\n"_s;
+        QTest::newRow("timestamp") << u"⏰ 2024-03-01 10:15:00.123\n"_s << u"2024-03-01 10:15:00.123\n"_s;
+        QTest::newRow("emoji inside a value stay") << u"🏦 Bank Name: Bank 🏦 of ✅\n"_s << u"Bank Name: Bank 🏦 of ✅\n"_s;
+        QTest::newRow("a line without emoji") << u"Bank: A\n"_s << u"Bank: A\n"_s;
+        QTest::newRow("Persian text") << u"نام بانک: ملی"_s << u"نام بانک: ملی"_s;
+    }
+    void theSheetDrawsTheReportWithoutTheEmojiOpeningItsLines()
+    {
+        QFETCH(QString, report);
+        QFETCH(QString, drawn);
+        QCOMPARE(SheetShareService::withoutLeadingEmoji(report), drawn);
     }
 
     void mailtoCarriesTheWholeReport()

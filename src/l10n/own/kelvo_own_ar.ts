@@ -75,5 +75,25 @@
         <source>Stored prices (Kelvo)</source>
         <translation>الأسعار المحفوظة (Kelvo)</translation>
     </message>
+    <message id="editCut">
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message id="editCopy">
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message id="editPaste">
+        <source>Paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message id="editSelectAll">
+        <source>Select All</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message id="percentUnreadable">
+        <source>Not a number: type a percentage such as 2.5</source>
+        <translation>ليس رقمًا؛ اكتب نسبة مئوية مثل 2.5</translation>
+    </message>
 </context>
 </TS>

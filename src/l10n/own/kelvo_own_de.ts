@@ -75,5 +75,25 @@
         <source>Stored prices (Kelvo)</source>
         <translation>Gespeicherte Kurse (Kelvo)</translation>
     </message>
+    <message id="editCut">
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message id="editCopy">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="editPaste">
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message id="editSelectAll">
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message id="percentUnreadable">
+        <source>Not a number: type a percentage such as 2.5</source>
+        <translation>Keine Zahl: einen Prozentsatz wie 2.5 eingeben</translation>
+    </message>
 </context>
 </TS>

@@ -75,5 +75,25 @@
         <source>Stored prices (Kelvo)</source>
         <translation>Stored prices (Kelvo)</translation>
     </message>
+    <message id="editCut">
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message id="editCopy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="editPaste">
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message id="editSelectAll">
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message id="percentUnreadable">
+        <source>Not a number: type a percentage such as 2.5</source>
+        <translation>Not a number: type a percentage such as 2.5</translation>
+    </message>
 </context>
 </TS>

@@ -75,5 +75,25 @@
         <source>Stored prices (Kelvo)</source>
         <translation>قیمت‌های ذخیره‌شده (Kelvo)</translation>
     </message>
+    <message id="editCut">
+        <source>Cut</source>
+        <translation>برش</translation>
+    </message>
+    <message id="editCopy">
+        <source>Copy</source>
+        <translation>کپی</translation>
+    </message>
+    <message id="editPaste">
+        <source>Paste</source>
+        <translation>چسباندن</translation>
+    </message>
+    <message id="editSelectAll">
+        <source>Select All</source>
+        <translation>انتخاب همه</translation>
+    </message>
+    <message id="percentUnreadable">
+        <source>Not a number: type a percentage such as 2.5</source>
+        <translation>عدد نیست؛ درصدی مانند 2.5 بنویسید</translation>
+    </message>
 </context>
 </TS>

@@ -75,5 +75,25 @@
         <source>Stored prices (Kelvo)</source>
         <translation>خوندي شوې بیې (Kelvo)</translation>
     </message>
+    <message id="editCut">
+        <source>Cut</source>
+        <translation>پرې کول</translation>
+    </message>
+    <message id="editCopy">
+        <source>Copy</source>
+        <translation>کاپي کول</translation>
+    </message>
+    <message id="editPaste">
+        <source>Paste</source>
+        <translation>سرېښول</translation>
+    </message>
+    <message id="editSelectAll">
+        <source>Select All</source>
+        <translation>ټول ټاکل</translation>
+    </message>
+    <message id="percentUnreadable">
+        <source>Not a number: type a percentage such as 2.5</source>
+        <translation>دا عدد نه دی؛ د 2.5 په څېر سلنه ولیکئ</translation>
+    </message>
 </context>
 </TS>

@@ -75,5 +75,25 @@
         <source>Stored prices (Kelvo)</source>
         <translation>Kayıtlı fiyatlar (Kelvo)</translation>
     </message>
+    <message id="editCut">
+        <source>Cut</source>
+        <translation>Kes</translation>
+    </message>
+    <message id="editCopy">
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message id="editPaste">
+        <source>Paste</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message id="editSelectAll">
+        <source>Select All</source>
+        <translation>Tümünü seç</translation>
+    </message>
+    <message id="percentUnreadable">
+        <source>Not a number: type a percentage such as 2.5</source>
+        <translation>Sayı değil: 2.5 gibi bir yüzde girin</translation>
+    </message>
 </context>
 </TS>

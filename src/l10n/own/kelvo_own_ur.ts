@@ -75,5 +75,25 @@
         <source>Stored prices (Kelvo)</source>
         <translation>محفوظ شدہ قیمتیں (Kelvo)</translation>
     </message>
+    <message id="editCut">
+        <source>Cut</source>
+        <translation>کاٹیں</translation>
+    </message>
+    <message id="editCopy">
+        <source>Copy</source>
+        <translation>کاپی کریں</translation>
+    </message>
+    <message id="editPaste">
+        <source>Paste</source>
+        <translation>چسپاں کریں</translation>
+    </message>
+    <message id="editSelectAll">
+        <source>Select All</source>
+        <translation>سب منتخب کریں</translation>
+    </message>
+    <message id="percentUnreadable">
+        <source>Not a number: type a percentage such as 2.5</source>
+        <translation>یہ عدد نہیں؛ 2.5 جیسا فیصد لکھیں</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "l10n/app_localizations.h"
 #include "presentation/controllers/kelvo_app_controller.h"
 #include "presentation/widgets/common/en_thousands_formatter.h"
+#include "utils/extension/string_ex.h"
 #include "utils/formatters/format_number.h"
 #include "utils/formatters/standard_decimal.h"
 #include "utils/notifier.h"
@@ -24,6 +25,21 @@ const QString zeroText = QStringLiteral("0");
 std::optional<double> readNumber(const QString &text)
 {
     return parseStandardDecimal(EnThousandsFormatter::normalize(text));
+}
+
+// A typed percentage, read with the digits the amount takes: Persian and Arabic digits and the
+// Arabic decimal separator count as their Latin forms, and blanks around it and a closing "%"
+// (or the Arabic "٪" of Persian keyboards) are no part of the number. What is left must be a
+// plain decimal number; grouping commas are refused, since "2,5" is a German 2.5 as often as a
+// 25. Nothing for any other text.
+std::optional<double> readPercent(const QString &text)
+{
+    QString latin = toEnglishDigits(text);
+    latin.replace(u'\u066B', u'.');
+    QStringView number = QStringView(latin).trimmed();
+    if (number.endsWith(u'%') || number.endsWith(u'\u066A'))
+        number = number.chopped(1).trimmed();
+    return parseStandardDecimal(number);
 }
 
 } // namespace
@@ -247,13 +263,15 @@ void CurrencyCalculatorPageController::autoUpdateFields()
 void CurrencyCalculatorPageController::autoUpdateProfitFields()
 {
     double percent = _selectedProfitPercent;
-    if (!_profitPercentText.isEmpty()) {
-        // A plain decimal only: Persian digits, letters or a lone point leave the margin as it was.
-        const std::optional<double> typed = parseStandardDecimal(_profitPercentText);
-        if (!typed)
-            return;
-        percent = *typed;
+    bool invalid = false;
+    if (!_profitPercentText.trimmed().isEmpty()) {
+        // A text that does not read as a number gives no margin at all: the results of the
+        // margin in force before it was typed must not stay on screen as if they were its own.
+        const std::optional<double> typed = readPercent(_profitPercentText);
+        invalid = !typed;
+        percent = typed.value_or(0.0);
     }
+    setProfitPercentInvalid(invalid);
     if (!applyMargin(percent))
         return;
 
@@ -528,6 +546,14 @@ void CurrencyCalculatorPageController::setFirstLoad(bool firstLoad)
         return;
     _isFirstLoad = firstLoad;
     emit isFirstLoadChanged();
+}
+
+void CurrencyCalculatorPageController::setProfitPercentInvalid(bool invalid)
+{
+    if (invalid == _profitPercentInvalid)
+        return;
+    _profitPercentInvalid = invalid;
+    emit profitPercentInvalidChanged();
 }
 
 void CurrencyCalculatorPageController::setProfitRateText(const QString &text)

@@ -57,6 +57,9 @@ class CurrencyCalculatorPageController : public QObject
     // The chip in force; 0 when none is.
     Q_PROPERTY(double selectedProfitPercent READ selectedProfitPercent WRITE setSelectedProfitPercent
                    NOTIFY selectedProfitPercentChanged)
+    // The typed percentage does not read as a number: the field shows its error and the margin
+    // results are those without a margin.
+    Q_PROPERTY(bool profitPercentInvalid READ profitPercentInvalid NOTIFY profitPercentInvalidChanged)
     Q_PROPERTY(QString profitRateText READ profitRateText NOTIFY profitRateTextChanged)
     Q_PROPERTY(QString profitResultText READ profitResultText NOTIFY profitResultTextChanged)
     // When the rates in use are those of an earlier run: the time they were received, as the
@@ -111,6 +114,7 @@ public:
     [[nodiscard]] bool isFirstLoad() const { return _isFirstLoad; }
     [[nodiscard]] double selectedProfitPercent() const { return _selectedProfitPercent; }
     void setSelectedProfitPercent(double percent);
+    [[nodiscard]] bool profitPercentInvalid() const { return _profitPercentInvalid; }
     [[nodiscard]] QString profitRateText() const { return _profitRateText; }
     [[nodiscard]] QString profitResultText() const { return _profitResultText; }
     [[nodiscard]] KelvoAppController *appController() const { return &_appController; }
@@ -175,6 +179,7 @@ signals:
     void manualRateEnabledChanged();
     void isFirstLoadChanged();
     void selectedProfitPercentChanged();
+    void profitPercentInvalidChanged();
     void profitRateTextChanged();
     void profitResultTextChanged();
     void storedRatesTimeChanged();
@@ -209,6 +214,7 @@ private:
     void setProfitEnabled(bool enabled);
     void setManualRateEnabled(bool enabled);
     void setFirstLoad(bool firstLoad);
+    void setProfitPercentInvalid(bool invalid);
     void setProfitRateText(const QString &text);
     void setProfitResultText(const QString &text);
 
@@ -244,6 +250,7 @@ private:
     bool _manualRateEnabled = false;
     bool _isFirstLoad = true;
     double _selectedProfitPercent = 0.0;
+    bool _profitPercentInvalid = false;
     QString _profitRateText = QStringLiteral("0");
     QString _profitResultText = QStringLiteral("0");
     bool _listenersSet = false;

@@ -61,11 +61,14 @@ Item {
             compare(control.field.placeholderText, "");
         }
 
-        function test_tapPutsTheCaretAfterTheText() {
+        // A text field, unlike a number field, puts the caret where the click lands.
+        function test_clickPutsTheCaretWhereItLands() {
             const control = createTemporaryObject(fieldComponent, root, { text: "1234567890" });
             waitForRendering(control);
-            mouseClick(control.field, control.field.width / 2, control.field.height / 2);
-            compare(control.field.cursorPosition, 10);
+            // The caret's rectangle leaves out the padding that a click's position includes.
+            const x = control.field.positionToRectangle(4).x + control.field.leftPadding;
+            mouseClick(control.field, x, control.field.height / 2);
+            compare(control.field.cursorPosition, 4);
             compare(control.field.selectedText, "");
         }
 

@@ -87,6 +87,8 @@ FocusScope {
             horizontalAlignment: Text.AlignLeft
             Accessible.role: Accessible.StaticText
             Accessible.name: text
+
+            TextContextMenu {}
         }
 
         Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import Kelvo.Theme
+import Kelvo.Controls
 
 // One heading or paragraph of a legal page: selectable, wrapping, aligned to the reading start.
 TextEdit {
@@ -16,4 +17,6 @@ TextEdit {
     font.weight: heading ? Theme.textTheme.headlineSmall.weight : Theme.textTheme.bodyLarge.weight
     Accessible.role: heading ? Accessible.Heading : Accessible.Paragraph
     Accessible.name: text
+
+    TextContextMenu {}
 }

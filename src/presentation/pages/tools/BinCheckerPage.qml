@@ -65,6 +65,7 @@ CheckerPage {
                 width: ListView.view.width
                 height: implicitHeight
                 rows: modelData
+                report: () => page.controller.reportText(index)
                 onShareRequested: Utils.shareContent(page.controller.reportText(index))
             }
         }

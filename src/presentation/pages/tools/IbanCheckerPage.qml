@@ -61,6 +61,7 @@ CheckerPage {
                 height: implicitHeight
                 visible: page.controller.showResult
                 rows: page.controller.resultRows
+                report: () => page.controller.reportText()
                 onShareRequested: Utils.shareContent(page.controller.reportText())
 
                 StatusBanner {

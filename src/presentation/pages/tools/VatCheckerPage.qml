@@ -104,6 +104,7 @@ CheckerPage {
                 width: ListView.view.width
                 height: implicitHeight
                 rows: modelData.rows
+                report: () => page.controller.reportText(index)
                 onShareRequested: Utils.shareContent(page.controller.reportText(index))
 
                 footer: Column {
@@ -146,6 +147,8 @@ CheckerPage {
                         selectedTextColor: "white"
                         Accessible.role: Accessible.StaticText
                         Accessible.name: "Category: " + text
+
+                        TextContextMenu {}
                     }
                 }
             }

@@ -139,7 +139,6 @@ BottomSheet {
                 text: rate.entry.priceText
                 readOnly: true
                 selectByMouse: true
-                activeFocusOnPress: false
                 horizontalAlignment: TextEdit.AlignLeft
                 font.family: Theme.latinFamily
                 font.bold: true
@@ -148,6 +147,8 @@ BottomSheet {
                 selectionColor: Theme.palette.accentViolet
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
+
+                TextContextMenu {}
             }
 
             // From the right edge: the badge, free space, the Low pair, a gap, the High pair; in

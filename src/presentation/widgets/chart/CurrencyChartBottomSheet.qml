@@ -154,6 +154,8 @@ FocusScope {
                 font.weight: Font.DemiBold
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
+
+                TextContextMenu {}
             }
 
             // Line height 1.1 of the largest type: the box is that tall and the text sits in it.
@@ -173,6 +175,8 @@ FocusScope {
                     font.weight: Font.Black
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
+
+                    TextContextMenu {}
                 }
             }
 
@@ -202,6 +206,8 @@ FocusScope {
                     font.pixelSize: AppDimens.fontS
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
+
+                    TextContextMenu {}
                 }
                 TextEdit {
                     objectName: "chartHigh"
@@ -212,6 +218,8 @@ FocusScope {
                     font.pixelSize: AppDimens.fontS
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
+
+                    TextContextMenu {}
                 }
             }
         }

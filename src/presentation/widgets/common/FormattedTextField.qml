@@ -3,8 +3,11 @@ import QtQuick.Controls.Basic
 import Kelvo.Theme
 import Kelvo.Controls
 
-// The styled single-line field under both text-field controls: filled, outlined, with no focus
-// highlight; its input formatters rewrite every edit, and a tap puts the caret after the text.
+// The styled single-line field under every text-field control: filled, outlined, with no focus
+// highlight. Its input formatters rewrite every edit, typed or pasted alike, and a paste longer
+// than the field takes is cut to fit. The mouse selects as on any desktop (drag, double click for
+// a word, triple click for the line, Shift+click to extend), and a right-click or the Menu key
+// opens the edit menu.
 TextField {
     id: field
 
@@ -13,6 +16,10 @@ TextField {
     // The placeholder; an empty text shows none.
     property string hint
     property bool hasError: false
+    // A plain click (no drag, no double click, no Shift) puts the caret after the text instead of
+    // at the click: the number fields, whose grouping commas shift under the caret as it types.
+    property bool caretToEndOnClick: false
+    readonly property alias contextMenu: contextMenu
 
     property string _previousText: ""
     property string _currentText: ""
@@ -59,24 +66,30 @@ TextField {
     }
 
     onTextEdited: {
-        if (inputFormatters.length === 0)
-            return;
         const formatters = [];
         for (let i = 0; i < inputFormatters.length; ++i)
             formatters.push(inputFormatters[i]);
-        const result = TextFormatting.apply(formatters, _previousText, text, cursorPosition);
+        const result = TextFormatting.apply(formatters, _previousText, text, cursorPosition, maximumLength);
         if (result.text !== text)
             text = result.text;
         cursorPosition = Math.min(result.caret, length);
     }
 
-    // The text input places the caret at the press point only after `released` (Qt 6.4 hands it
-    // the held-back press on release), so the caret moves to the end once the release is done.
-    // Qt 6.4's description of the Qt object gives callLater as a QJSValue property, not a method.
-    onReleased: Qt.callLater(field.moveCaretToEnd) // qmllint disable type
+    // The text input takes the press only when the button is released (Qt 6.4 holds a press
+    // back in case it becomes a press-and-hold), so the click is judged once that is done: a
+    // drag, a double or triple click and a Shift+click have selected something by then, and keep
+    // it. (Qt 6.4 describes callLater to the QML tools as a property, not a method.)
+    onReleased: event => {
+        if (field.caretToEndOnClick && event.button === Qt.LeftButton && !(event.modifiers & Qt.ShiftModifier))
+            Qt.callLater(field.caretToEndUnlessSelected); // qmllint disable type
+    }
 
-    function moveCaretToEnd() {
-        deselect();
-        cursorPosition = length;
+    function caretToEndUnlessSelected() {
+        if (selectionStart === selectionEnd)
+            cursorPosition = length;
+    }
+
+    TextContextMenu {
+        id: contextMenu
     }
 }

@@ -74,8 +74,9 @@ Popup {
             clip: true
 
             Text {
+                objectName: "sharePreview"
                 width: root.availableWidth
-                text: root.service.text
+                text: root.service.preview
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.textColor

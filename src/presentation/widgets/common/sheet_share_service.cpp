@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QStringList>
 #include <QUrl>
 
 SheetShareService::SheetShareService(AddressOpener openAddress, QObject *parent)
@@ -71,6 +72,43 @@ void SheetShareService::emailText()
 void SheetShareService::close()
 {
     finish(QString());
+}
+
+namespace {
+
+// The code points that make up an emoji sequence: the pictographic blocks (with the regional
+// indicators of flags), the older symbol blocks that hold emoji such as "⏰" and "✅", and the
+// joiners and selectors that bind a sequence together.
+bool isEmojiPart(char32_t c)
+{
+    return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2300 && c <= 0x23FF) || (c >= 0x2600 && c <= 0x27BF)
+           || (c >= 0x2B00 && c <= 0x2BFF) || c == 0xFE0E || c == 0xFE0F || c == 0x200D || c == 0x20E3
+           || (c >= 0xE0020 && c <= 0xE007F);
+}
+
+QString lineWithoutLeadingEmoji(QStringView line)
+{
+    qsizetype i = 0;
+    while (i < line.size()) {
+        const bool pair = line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(line[i], line[i + 1]) : line[i].unicode();
+        if (!isEmojiPart(c))
+            break;
+        i += pair ? 2 : 1;
+    }
+    if (i > 0 && i < line.size() && line[i] == u' ')
+        ++i;
+    return line.mid(i).toString();
+}
+
+} // namespace
+
+QString SheetShareService::withoutLeadingEmoji(const QString &text)
+{
+    QStringList lines;
+    for (const QStringView line : QStringView(text).split(u'\n'))
+        lines.append(lineWithoutLeadingEmoji(line));
+    return lines.join(u'\n');
 }
 
 QString SheetShareService::mailtoAddress(const QString &text)

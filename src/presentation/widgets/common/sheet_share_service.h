@@ -22,6 +22,8 @@ class SheetShareService : public ShareService
     QML_SINGLETON
     Q_PROPERTY(bool open READ isOpen NOTIFY openChanged)
     Q_PROPERTY(QString text READ text NOTIFY openChanged)
+    // The report as the sheet draws it (see withoutLeadingEmoji).
+    Q_PROPERTY(QString preview READ preview NOTIFY openChanged)
 
 public:
     // `openAddress` hands the e-mail address to the system (the program's guarded opener).
@@ -37,6 +39,7 @@ public:
 
     [[nodiscard]] bool isOpen() const { return _pending.has_value(); }
     [[nodiscard]] QString text() const { return _text; }
+    [[nodiscard]] QString preview() const { return withoutLeadingEmoji(_text); }
 
     Q_INVOKABLE void attachSheet();
     Q_INVOKABLE void detachSheet();
@@ -47,6 +50,12 @@ public:
 
     // The address that e-mails `text`: "mailto:?body=" and the text, percent-encoded.
     [[nodiscard]] static QString mailtoAddress(const QString &text);
+
+    // `text` with the emoji that open its lines left out, each with the blank after it. Linux
+    // desktops without a colour-emoji font draw them as empty boxes, one before every line of a
+    // report, which reads as a fault; the sheet shows the lines without them, while what is
+    // copied or mailed is the report itself, emoji and all. Emoji inside a line are kept.
+    [[nodiscard]] static QString withoutLeadingEmoji(const QString &text);
 
 signals:
     void openChanged();

@@ -15,6 +15,9 @@ Rectangle {
     property string priceText: "0"
     property string buyPriceText: "0"
     property string sellPriceText: "0"
+    // What Ctrl+C, or Copy in the tile's menu, puts on the clipboard: the symbol and the price
+    // as shown.
+    readonly property string copyText: root.symbol + " " + root.priceText
 
     signal tapped()
 
@@ -33,6 +36,14 @@ Rectangle {
     Keys.onReturnPressed: root.tapped()
     Keys.onEnterPressed: root.tapped()
     Keys.onSpacePressed: root.tapped()
+    // Qt 6.4 describes StandardKey to the QML tools as a value type, whose enumeration they
+    // cannot look up.
+    Keys.onPressed: event => {
+        if (event.matches(StandardKey.Copy)) { // qmllint disable unqualified
+            Clipboard.setText(root.copyText);
+            event.accepted = true;
+        }
+    }
 
     // The soft shadow below the card.
     Rectangle {
@@ -57,6 +68,10 @@ Rectangle {
 
     TapHandler {
         onTapped: root.tapped()
+    }
+
+    TextContextMenu {
+        wholeText: () => root.copyText
     }
 
     Item {

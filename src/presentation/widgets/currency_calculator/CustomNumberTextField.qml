@@ -3,9 +3,9 @@ import Kelvo
 import Kelvo.Theme
 import Kelvo.Controls
 
-// A labelled number field: whatever digits are typed (Latin, Persian, Arabic) show as Latin
-// digits grouped with commas, and a click puts the caret after the text. `text` is the owner's
-// value; every change of the field's own text is handed back through `edited`.
+// A labelled number field: whatever digits are typed or pasted (Latin, Persian, Arabic) show as
+// Latin digits grouped with commas, and a plain click puts the caret after the text. `text` is
+// the owner's value; every change of the field's own text is handed back through `edited`.
 Column {
     id: root
 
@@ -38,6 +38,10 @@ Column {
         width: root.width
         height: root.fieldHeight > 0 ? root.fieldHeight : implicitHeight
         inputFormatters: [EnThousandsFormatter {}]
+        caretToEndOnClick: true
+        // Room for any figure the calculator writes here (a rate with eight decimals in the
+        // trillions) and for more digits than a double keeps; a longer paste is cut to it.
+        maximumLength: 40
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         horizontalAlignment: TextInput.AlignHCenter
         verticalAlignment: TextInput.AlignVCenter

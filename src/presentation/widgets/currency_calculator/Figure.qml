@@ -1,7 +1,9 @@
 import QtQuick
 import Kelvo.Theme
+import Kelvo.Controls
 
-// A shown figure: bold Latin digits that can be selected and copied, read out with its caption.
+// A shown figure: bold Latin digits that can be selected and copied (Ctrl+C, or Copy in its
+// menu, which takes the whole figure when nothing is selected), read out with its caption.
 TextEdit {
     id: root
 
@@ -9,7 +11,6 @@ TextEdit {
 
     readOnly: true
     selectByMouse: true
-    activeFocusOnPress: false
     textFormat: TextEdit.PlainText
     font.family: Theme.latinFamily
     font.weight: Font.Bold
@@ -18,4 +19,6 @@ TextEdit {
     horizontalAlignment: Text.AlignRight
     Accessible.role: Accessible.StaticText
     Accessible.name: root.caption + " " + root.text
+
+    TextContextMenu {}
 }

@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kelvo
 import Kelvo.Theme
+import Kelvo.Controls
 
 // The profit panel: the add-profit switch and the typed percentage, then the chips and the rate
 // and amount with the margin. The details are dimmed and take no input while profit is off.
@@ -42,7 +43,7 @@ Rectangle {
                 font.pixelSize: AppDimens.fontM
                 font.weight: Font.Medium
             }
-            TextField {
+            FormattedTextField {
                 id: percentField
                 objectName: "percentField"
                 Layout.fillWidth: true
@@ -51,6 +52,10 @@ Rectangle {
                 horizontalAlignment: TextInput.AlignHCenter
                 verticalAlignment: TextInput.AlignVCenter
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
+                inputFormatters: [LatinDecimalFormatter {}]
+                // Longer than any percentage; a paste is cut to it.
+                maximumLength: 16
+                hasError: root.controller.profitPercentInvalid
                 placeholderText: qsTrId("percent")
                 placeholderTextColor: Theme.palette.secondaryText
                 color: Theme.textColor
@@ -61,12 +66,14 @@ Rectangle {
                 }
                 font.family: Theme.latinFamily
                 font.pixelSize: AppDimens.fontM
-                selectByMouse: true
+                topPadding: 0
+                bottomPadding: 0
                 leftPadding: AppDimens.spaceXl + suffix.width
                 rightPadding: AppDimens.spaceXl + suffix.width
                 Accessible.name: qsTrId("percent")
-                ToolTip.visible: hovered && qsTrId("percent").length > 0
-                ToolTip.text: qsTrId("percent")
+                Accessible.description: hasError ? qsTrId("percentUnreadable") : ""
+                ToolTip.visible: hovered && ToolTip.text.length > 0
+                ToolTip.text: hasError ? qsTrId("percentUnreadable") : qsTrId("percent")
                 ToolTip.delay: 600
                 onTextEdited: root.controller.onProfitPercentEdited(text)
 
@@ -74,8 +81,8 @@ Rectangle {
                     radius: AppDimens.space2xl
                     color: percentField.enabled ? (Theme.dark ? "#252525" : "white")
                                                 : (Theme.dark ? "#191919" : "#DEDEDE")
-                    border.width: AppDimens.borderThin
-                    border.color: Theme.palette.fieldBorder
+                    border.width: percentField.hasError ? 2 * AppDimens.borderThin : AppDimens.borderThin
+                    border.color: percentField.hasError ? Theme.colorScheme.error : Theme.palette.fieldBorder
                 }
 
                 Text {

@@ -49,5 +49,7 @@ RowLayout {
         selectedTextColor: "white"
         Accessible.role: Accessible.StaticText
         Accessible.name: root.label + " " + text
+
+        TextContextMenu {}
     }
 }
