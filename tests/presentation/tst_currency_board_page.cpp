@@ -158,8 +158,9 @@ private slots:
         board.view.click(board.tiles().at(0));
         board.view.click(board.tiles().at(1));
         QCOMPARE(detail.count(), 1);
-        QCOMPARE(detail.first().first().toInt(), 0);
+        QCOMPARE(detail.first().first().toString(), "USD");
         QCOMPARE(chart.count(), 1);
+        QCOMPARE(chart.first().first().toString(), "EUR");
         QCOMPARE(chart.first().at(1).toString(), "EUR/USD");
 
         QSignalSpy dialog(board.data.board.get(), &CurrencyBoardPageController::currencySelectionDialogRequested);

@@ -405,13 +405,17 @@ private slots:
         start(f, market, groups({}));
         QSignalSpy detail(f.board.get(), &CurrencyBoardPageController::currencyDetailSheetRequested);
         QSignalSpy chart(f.board.get(), &CurrencyBoardPageController::currencyChartSheetRequested);
-        f.board->openCurrencyDetailBottomSheet(1);
-        f.board->openCurrencyChartBottomSheet(2);
-        f.board->openCurrencyChartBottomSheet(7); // out of range: nothing
+        f.board->openCurrencyDetailBottomSheet(QStringLiteral("USD"));
+        f.board->openCurrencyChartBottomSheet(QStringLiteral("AED"));
+        // Not on the board (not chosen, or not there at all), or no symbol: nothing opens.
+        f.board->openCurrencyChartBottomSheet(QStringLiteral("EUR"));
+        f.board->openCurrencyChartBottomSheet(QStringLiteral("XYZ"));
+        f.board->openCurrencyDetailBottomSheet(QString());
         QCOMPARE(detail.count(), 1);
-        QCOMPARE(detail.first().at(0).toInt(), 1);
+        QCOMPARE(detail.first().at(0).toString(), QStringLiteral("USD"));
         QCOMPARE(detail.first().at(1).toBool(), false);
         QCOMPARE(chart.count(), 1);
+        QCOMPARE(chart.first().at(0).toString(), QStringLiteral("AED"));
         QCOMPARE(chart.first().at(1).toString(), QStringLiteral("AED/USD"));
     }
 

@@ -352,7 +352,7 @@ private slots:
         board.board->onReady();
         QTRY_COMPARE(board.board->displayCurrencies()->count(), 1);
         QSignalSpy requested(board.board.get(), &CurrencyBoardPageController::currencyChartSheetRequested);
-        board.board->openCurrencyChartBottomSheet(0);
+        board.board->openCurrencyChartBottomSheet(QStringLiteral("AED"));
         QCOMPARE(requested.count(), 1);
         const QString symbol = requested.first().at(1).toString();
 

@@ -32,7 +32,17 @@ FocusScope {
     implicitWidth: 480
     implicitHeight: content.implicitHeight + 2 * AppDimens.spaceL
 
-    Component.onCompleted: root.controller.init(root.timeSeriesSymbol)
+    // Made: from then on another currency in the same sheet fetches its own series, so header and
+    // figures never name two currencies.
+    property bool _made: false
+    Component.onCompleted: {
+        root.controller.init(root.timeSeriesSymbol);
+        _made = true;
+    }
+    onTimeSeriesSymbolChanged: {
+        if (_made)
+            root.controller.init(root.timeSeriesSymbol);
+    }
 
     Connections {
         target: root.appController
