@@ -345,17 +345,28 @@ private slots:
         QVERIFY(s.item("rateChart")->property("summary").toString().startsWith(QStringLiteral("00 – 00, ")));
     }
 
-    void aNewSheetShowsThePreviousCurrencysFiguresWhileLoading()
+    // A sheet for another currency starts empty under its progress ring; the same currency
+    // again keeps its figures in view while they are fetched anew.
+    void whileLoadingOnlyTheSameCurrencysFiguresShow_data()
     {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("lastPrice");
+        QTest::newRow("another currency") << "GBP/USD" << "0.0000";
+        QTest::newRow("the same currency") << "EUR/USD" << "110.0000";
+    }
+    void whileLoadingOnlyTheSameCurrencysFiguresShow()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, lastPrice);
         Sheet s;
         s.data.repository.timeSeries.answerSuccess(answer(hourly({100, 110})));
-        s.data.chart->init(QStringLiteral("GBP/USD"));
+        s.data.chart->init(before);
         QTRY_VERIFY(!s.data.chart->isLoading());
         s.data.repository.timeSeries.hold();
         QVERIFY(s.open());
         QVERIFY(s.shown("chartProgress"));
         QVERIFY(!s.shown("rateChart"));
-        QCOMPARE(s.text("chartLastPrice"), QStringLiteral("110.0000"));
+        QCOMPARE(s.text("chartLastPrice"), lastPrice);
         QCOMPARE(s.data.repository.timeSeries.arguments().last().symbol(), QStringLiteral("EUR/USD"));
     }
 

@@ -297,21 +297,69 @@ private slots:
         QVERIFY(f.chart->isRefreshScheduled());
     }
 
-    void aNewSheetKeepsThePreviousFiguresWhileItsFetchRuns()
+    // Figures and candles belong to one currency: a fetch of the same one keeps them in view
+    // until its answer, a sheet for another one starts empty.
+    void aNewRequestKeepsOnlyItsOwnCurrencysFigures_data()
     {
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<double>("lastPriceMeanwhile");
+        QTest::addColumn<int>("candlesMeanwhile");
+        QTest::newRow("the same currency again") << "EUR/USD" << 110.0 << 2;
+        QTest::newRow("another currency") << "GBP/USD" << 0.0 << 0;
+    }
+    void aNewRequestKeepsOnlyItsOwnCurrencysFigures()
+    {
+        QFETCH(QString, next);
+        QFETCH(double, lastPriceMeanwhile);
+        QFETCH(int, candlesMeanwhile);
         ChartFixture f;
         fetch(f, answer(hourly({100, 110})));
         f.repository.timeSeries.hold();
-        f.chart->init(QStringLiteral("GBP/USD"));
+        f.chart->init(next);
         QVERIFY(f.chart->isLoading());
         QCOMPARE(f.chart->errorMessage(), QString());
-        QCOMPARE(f.chart->lastPrice(), 110.0);
-        QCOMPARE(f.chart->candles().size(), 2);
+        QCOMPARE(f.chart->lastPrice(), lastPriceMeanwhile);
+        QCOMPARE(f.chart->highPrice(), candlesMeanwhile > 0 ? 111.0 : 0.0);
+        QCOMPARE(f.chart->candles().size(), candlesMeanwhile);
 
         QVERIFY(f.repository.timeSeries.completeSuccess(answer(hourly({1, 2, 4}))));
         QTRY_VERIFY(!f.chart->isLoading());
         QCOMPARE(f.chart->lastPrice(), 4.0);
         QCOMPARE(f.chart->changePercent(), 100.0);
+    }
+
+    // A late answer for the currency of an earlier sheet never lands under the current one's
+    // name, nor ends its loading; the current one's answer does.
+    void anAnswerForAnEarlierCurrencyIsDropped_data()
+    {
+        QTest::addColumn<bool>("earlierFails");
+        QTest::newRow("a late success") << false;
+        QTest::newRow("a late failure") << true;
+    }
+    void anAnswerForAnEarlierCurrencyIsDropped()
+    {
+        QFETCH(bool, earlierFails);
+        ChartFixture f;
+        f.repository.timeSeries.hold();
+        const QFuture<void> earlier = f.chart->init(QStringLiteral("NZD/USD"));
+        f.chart->init(QStringLiteral("JPY/USD"));
+        QCOMPARE(f.repository.timeSeries.pendingCount(), 2);
+
+        if (earlierFails)
+            QVERIFY(f.repository.timeSeries.completeFailure(QStringLiteral("late")));
+        else
+            QVERIFY(f.repository.timeSeries.completeSuccess(answer(hourly({0.61, 0.62}))));
+        QTRY_VERIFY(earlier.isFinished());
+        QVERIFY(f.chart->isLoading());
+        QVERIFY(f.chart->candles().isEmpty());
+        QCOMPARE(f.chart->lastPrice(), 0.0);
+        QCOMPARE(f.chart->errorMessage(), QString());
+        QVERIFY(!f.chart->isRefreshScheduled());
+
+        QVERIFY(f.repository.timeSeries.completeSuccess(answer(hourly({150, 151.5}))));
+        QTRY_VERIFY(!f.chart->isLoading());
+        QCOMPARE(f.chart->lastPrice(), 151.5);
+        QVERIFY(f.chart->isRefreshScheduled());
     }
 
     void overlappingFetchesEndWithTheLastAnswer()

@@ -42,24 +42,37 @@ void CurrencyChartBottomSheetController::setRefreshInterval(std::chrono::millise
     _refreshTimer.setInterval(interval);
 }
 
-void CurrencyChartBottomSheetController::init(const TimeSeriesRequest &request)
+QFuture<void> CurrencyChartBottomSheetController::init(const TimeSeriesRequest &request)
 {
+    // Figures and candles belong to one currency: a sheet for another one starts empty, so its
+    // header never stands over the previous currency's prices while the fetch runs. A new fetch of
+    // the same currency keeps what is shown until its answer.
+    if (request.symbol() != _request.symbol()) {
+        setErrorMessage(QString());
+        setCandles({});
+        setFigures(0.0, 0.0, 0.0, 0.0);
+    }
     _request = request;
-    fetchCandles();
+    return fetchCandles();
 }
 
-void CurrencyChartBottomSheetController::init(const QString &symbol, const QString &interval, const QString &range)
+QFuture<void> CurrencyChartBottomSheetController::init(const QString &symbol, const QString &interval,
+                                                       const QString &range)
 {
-    init(TimeSeriesRequest({.symbol = symbol, .interval = interval, .range = range}));
+    return init(TimeSeriesRequest({.symbol = symbol, .interval = interval, .range = range}));
 }
 
 QFuture<void> CurrencyChartBottomSheetController::fetchCandles()
 {
-    // The figures stay as they are (the previous currency's, for a new sheet) until the answer.
     setLoading(true);
     setErrorMessage(QString());
     return Async::then(_fetchTimeSeries.call(_request), this,
-                       [this](const ApiResult<TimeSeriesResponse> &result) {
+                       [this, asked = _request](const ApiResult<TimeSeriesResponse> &result) {
+                           // An answer for a currency whose sheet has since given way to another
+                           // one would put its prices under the other's name; the fetch of the
+                           // request now shown ends the loading.
+                           if (asked.symbol() != _request.symbol())
+                               return;
                            if (result.isSuccess()) {
                                _applyResponse(result.value());
                                _startAutoRefresh();

@@ -20,9 +20,11 @@ class TimeSeriesResponse;
 // The view-model of the chart sheet: one instance serves every sheet the board opens. It fetches
 // a currency's hourly candles, keeps them oldest first with the four figures the sheet shows
 // (last price, change against the close before, highest high, lowest low), and repeats the last
-// request every minute once a fetch has succeeded. Closing a sheet leaves data and timer alone;
-// only onClose stops the timer. An answer that arrives after the controller is gone touches
-// nothing.
+// request every minute once a fetch has succeeded. Candles and figures always belong to the
+// currency of the current request: a request for another currency clears them at once, and an
+// answer for a currency no longer asked for is dropped. Closing a sheet leaves data and timer
+// alone; only onClose stops the timer. An answer that arrives after the controller is gone
+// touches nothing.
 class CurrencyChartBottomSheetController : public QObject
 {
     Q_OBJECT
@@ -87,11 +89,12 @@ public:
     [[nodiscard]] const TimeSeriesRequest &request() const { return _request; }
     [[nodiscard]] bool isRefreshScheduled() const { return _refreshTimer.isActive(); }
 
-    // The sheet calls init on every build: stores the request and fetches it.
-    void init(const TimeSeriesRequest &request);
+    // The sheet calls init on every build: stores the request and fetches it; the fetch's end, as
+    // fetchCandles gives it.
+    QFuture<void> init(const TimeSeriesRequest &request);
     // The board's request for a time-series symbol ("EUR/USD").
-    Q_INVOKABLE void init(const QString &symbol, const QString &interval = boardInterval,
-                          const QString &range = boardRange);
+    Q_INVOKABLE QFuture<void> init(const QString &symbol, const QString &interval = boardInterval,
+                                   const QString &range = boardRange);
 
     // Fetches the stored request; finishes once the answer has been applied, and ends cancelled
     // when the controller is gone first.
