@@ -18,7 +18,9 @@ class QTranslator;
     X(shareClose)                  \
     X(dateYear)                    \
     X(dateMonth)                   \
-    X(dateDay)
+    X(dateDay)                     \
+    X(candleOpen)                  \
+    X(candleClose)
 
 class OwnLocalizations
 {

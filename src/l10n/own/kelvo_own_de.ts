@@ -31,5 +31,15 @@
         <source>Day</source>
         <translation>Tag</translation>
     </message>
+    <message id="candleOpen">
+        <source>Open</source>
+        <extracomment>A candle's opening price, in the chart's tooltip.</extracomment>
+        <translation>Eröffnung</translation>
+    </message>
+    <message id="candleClose">
+        <source>Close</source>
+        <extracomment>A candle's closing price, in the chart's tooltip.</extracomment>
+        <translation>Schluss</translation>
+    </message>
 </context>
 </TS>

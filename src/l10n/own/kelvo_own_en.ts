@@ -31,5 +31,15 @@
         <source>Day</source>
         <translation>Day</translation>
     </message>
+    <message id="candleOpen">
+        <source>Open</source>
+        <extracomment>A candle's opening price, in the chart's tooltip.</extracomment>
+        <translation>Open</translation>
+    </message>
+    <message id="candleClose">
+        <source>Close</source>
+        <extracomment>A candle's closing price, in the chart's tooltip.</extracomment>
+        <translation>Close</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,15 @@
         <source>Day</source>
         <translation>روز</translation>
     </message>
+    <message id="candleOpen">
+        <source>Open</source>
+        <extracomment>A candle's opening price, in the chart's tooltip.</extracomment>
+        <translation>باز</translation>
+    </message>
+    <message id="candleClose">
+        <source>Close</source>
+        <extracomment>A candle's closing price, in the chart's tooltip.</extracomment>
+        <translation>بسته</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,15 @@
         <source>Day</source>
         <translation>ورځ</translation>
     </message>
+    <message id="candleOpen">
+        <source>Open</source>
+        <extracomment>A candle's opening price, in the chart's tooltip.</extracomment>
+        <translation>پرانیستل</translation>
+    </message>
+    <message id="candleClose">
+        <source>Close</source>
+        <extracomment>A candle's closing price, in the chart's tooltip.</extracomment>
+        <translation>تړل</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,15 @@
         <source>Day</source>
         <translation>دن</translation>
     </message>
+    <message id="candleOpen">
+        <source>Open</source>
+        <extracomment>A candle's opening price, in the chart's tooltip.</extracomment>
+        <translation>ابتدائی</translation>
+    </message>
+    <message id="candleClose">
+        <source>Close</source>
+        <extracomment>A candle's closing price, in the chart's tooltip.</extracomment>
+        <translation>اختتامی</translation>
+    </message>
 </context>
 </TS>

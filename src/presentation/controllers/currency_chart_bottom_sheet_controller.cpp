@@ -24,6 +24,14 @@ QVariantMap span(double fromY, double toY)
     return {{QStringLiteral("fromY"), fromY}, {QStringLiteral("toY"), toY}};
 }
 
+// The candle's time on the clerk's clock. A time the service sent with a zone is an instant, kept
+// in UTC, and is shown in the machine's zone; one sent without a zone is shown as it was given.
+QTime shownTime(const TimeSeriesValues &candle)
+{
+    const QDateTime &when = candle.datetime();
+    return (when.timeSpec() == Qt::LocalTime ? when : when.toLocalTime()).time();
+}
+
 } // namespace
 
 CurrencyChartBottomSheetController::CurrencyChartBottomSheetController(const Dependencies &dependencies,
@@ -146,6 +154,11 @@ QVariantList CurrencyChartBottomSheetController::buildGroups() const
             {QStringLiteral("body"), span(std::min(candle.open(), candle.close()),
                                           std::max(candle.open(), candle.close()))},
             {QStringLiteral("label"), hourLabel(candle)},
+            {QStringLiteral("time"), shownTime(candle).toString(QStringLiteral("HH:mm"))},
+            {QStringLiteral("openText"), formatNumber(candle.open(), figureDecimals)},
+            {QStringLiteral("highText"), formatNumber(candle.high(), figureDecimals)},
+            {QStringLiteral("lowText"), formatNumber(candle.low(), figureDecimals)},
+            {QStringLiteral("closeText"), formatNumber(candle.close(), figureDecimals)},
         });
     }
     return groups;
@@ -153,7 +166,7 @@ QVariantList CurrencyChartBottomSheetController::buildGroups() const
 
 QString CurrencyChartBottomSheetController::hourLabel(const TimeSeriesValues &candle)
 {
-    return QStringLiteral("%1").arg(candle.datetime().time().hour(), 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1").arg(shownTime(candle).hour(), 2, 10, QLatin1Char('0'));
 }
 
 QVariantList CurrencyChartBottomSheetController::candlesForQml() const

@@ -101,16 +101,18 @@ public:
     Q_INVOKABLE QFuture<void> fetchCandles();
 
     // One group per candle, oldest first: {x, rising, wick: {fromY, toY}, body: {fromY, toY},
-    // label}. The wick runs from low to high, the body between open and close; `rising` (open not
-    // above close) picks green over red; `label` is the candle's hour as two digits. Pixel widths
-    // and colours are the chart's, so the controller holds no look.
+    // label, time, openText, highText, lowText, closeText}. The wick runs from low to high, the
+    // body between open and close; `rising` (open not above close) picks green over red; `label`
+    // is the candle's hour as two digits and `time` its hour and minute, both on the clerk's
+    // clock; the four prices are formatted like the figures. Pixel widths and colours are the
+    // chart's, so the controller holds no look.
     Q_INVOKABLE QVariantList buildGroups() const;
 
     // Lifecycle hook of the route: stops the automatic refresh.
     Q_INVOKABLE void onClose();
 
-    // The candle's hour (0 to 23) as two digits, in the time the value is stored in: UTC when the
-    // service's text carried a zone, local time otherwise.
+    // The candle's hour (0 to 23) as two digits: in the machine's time zone when the service's
+    // text carried a zone, as given otherwise.
     [[nodiscard]] static QString hourLabel(const TimeSeriesValues &candle);
 
 signals:
