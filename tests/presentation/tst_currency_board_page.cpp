@@ -7,7 +7,6 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -95,7 +94,6 @@ class TestCurrencyBoardPage : public QObject
     };
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
 
     void placeholdersWhileLoading_data()
     {

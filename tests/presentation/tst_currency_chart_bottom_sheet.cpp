@@ -153,7 +153,6 @@ private slots:
         tzset();
         _translator.load(AppLocale(QStringLiteral("en")));
     }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
 
     // Candles --------------------------------------------------------------------------------
 

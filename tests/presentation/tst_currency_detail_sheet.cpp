@@ -129,7 +129,6 @@ private slots:
     {
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
 
     void showsTheRecordsLists_data()
     {

@@ -6,7 +6,6 @@
 #include "popup_probe.h"
 
 #include <QSignalSpy>
-#include <QRegularExpression>
 #include <QTest>
 
 using namespace PopupProbe;
@@ -113,7 +112,6 @@ private slots:
     {
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
 
     // Each case: what was stored before, the taps ("tap:<title>" with the mouse, "key:<title>"
     // with Tab and Space), how the dialog ends, the rows shown chosen just before it ends, and

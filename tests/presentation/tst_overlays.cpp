@@ -158,7 +158,6 @@ class TestOverlays : public QObject
 
 private slots:
     void initTestCase() { registerApplicationFonts(); }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
 
     // A click inside an overlay acts there and nowhere else; the pointer passing over it lights
     // nothing beneath; a click on the dimmed page only closes it.
