@@ -34,7 +34,9 @@ class QTranslator;
     X(editCopy)                    \
     X(editPaste)                   \
     X(editSelectAll)               \
-    X(percentUnreadable)
+    X(percentUnreadable)           \
+    X(candleOpen)                  \
+    X(candleClose)
 
 class OwnLocalizations
 {

@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
 #include <QVariantMap>
@@ -43,6 +44,7 @@ public:
     // `inlineText` is set) with `properties`, fills the window with it and shows the window.
     bool load(const QString &qml, const QVariantMap &properties = {}, bool inlineText = false)
     {
+        failOnAnyWarning();
         QQmlComponent component(&_engine);
         if (inlineText)
             component.setData(qml.toUtf8(), QUrl(QStringLiteral("qrc:/page_harness_inline.qml")));
@@ -106,6 +108,11 @@ public:
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(&_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     }
+
+    // From here to the end of the running test function, any warning fails it: a view that
+    // complains (a binding to a row that is gone, an anchor that cannot hold) is a fault even
+    // when what the test reads looks right.
+    static void failOnAnyWarning() { QTest::failOnWarning(QRegularExpression(QStringLiteral("."))); }
 
 private:
     UiServices _ui;

@@ -19,6 +19,7 @@ namespace RootView {
 // waits until it is on screen; null when it would not load or show.
 inline QQuickWindow *show(QQmlApplicationEngine &engine, KelvoAppController &app, Navigator &navigator)
 {
+    PageHarness::failOnAnyWarning();
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.setInitialProperties({{QStringLiteral("appController"), QVariant::fromValue(&app)},
                                  {QStringLiteral("navigator"), QVariant::fromValue(&navigator)}});

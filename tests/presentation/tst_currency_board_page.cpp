@@ -4,12 +4,15 @@
 #include "board_fixture.h"
 #include "page_harness.h"
 #include "text_editing.h"
+#include "utils/formatters/format_number.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace BoardData;
 using Currency = CurrencyConvertorType;
@@ -75,10 +78,25 @@ class TestCurrencyBoardPage : public QObject
             QTRY_COMPARE(data.board->currencies()->count(), records.size());
             QTest::qWait(50);
         }
-        QList<QQuickItem *> tiles() const { return view.findVisible(QStringLiteral("boardTile")); }
+        // The tiles on screen in reading order: row by row, each from its start edge.
+        QList<QQuickItem *> tiles() const
+        {
+            QList<QQuickItem *> shown = view.findVisible(QStringLiteral("boardTile"));
+            const bool mirrored = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+            std::sort(shown.begin(), shown.end(), [mirrored](QQuickItem *a, QQuickItem *b) {
+                const QPointF pa = a->mapToScene({0, 0});
+                const QPointF pb = b->mapToScene({0, 0});
+                if (!qFuzzyCompare(pa.y(), pb.y()))
+                    return pa.y() < pb.y();
+                return mirrored ? pa.x() > pb.x() : pa.x() < pb.x();
+            });
+            return shown;
+        }
+        QStringList symbols() const { return texts(tiles(), "symbol"); }
     };
 
 private slots:
+
     void placeholdersWhileLoading_data()
     {
         QTest::addColumn<double>("windowWidth");
@@ -160,8 +178,9 @@ private slots:
         board.view.click(board.tiles().at(0));
         board.view.click(board.tiles().at(1));
         QCOMPARE(detail.count(), 1);
-        QCOMPARE(detail.first().first().toInt(), 0);
+        QCOMPARE(detail.first().first().toString(), "USD");
         QCOMPARE(chart.count(), 1);
+        QCOMPARE(chart.first().first().toString(), "EUR");
         QCOMPARE(chart.first().at(1).toString(), "EUR/USD");
 
         QSignalSpy dialog(board.data.board.get(), &CurrencyBoardPageController::currencySelectionDialogRequested);
@@ -171,17 +190,142 @@ private slots:
         QCOMPARE(dialog.count(), 1);
     }
 
+    // A refresh with the same symbols changes the figures of the tiles that show them: the same
+    // tiles, still focused where the keys were.
     void aRefreshKeepsTheSameTiles()
     {
         Board board;
         QVERIFY(board.open());
         board.show({row("USD", 75, true), row("EUR", 90, true), row("AED", 20, true)});
         const QList<QQuickItem *> before = board.tiles();
+        before.at(1)->forceActiveFocus(Qt::TabFocusReason);
         board.data.repository.currenciesBoard.answerSuccess({row("USD", 76, true), row("EUR", 91, true), row("AED", 21, true)});
         board.data.board->fetchCurrencies();
         QTRY_COMPARE(texts(board.tiles(), "priceText").value(0), "76.0000");
         // Hidden under the placeholders while the refresh ran, never rebuilt.
         QCOMPARE(board.tiles(), before);
+        QVERIFY(before.at(1)->hasActiveFocus());
+    }
+
+    // Every change of the board redraws the tiles from the list, in its order, without a single
+    // warning: a refresh, a record more or less, another order, a smaller choice saved in the
+    // management dialog, an empty board, a long one.
+    void everyChangeOfTheBoardRedrawsItQuietly_data()
+    {
+        QTest::addColumn<QStringList>("next");     // the next board fetch
+        QTest::addColumn<QStringList>("choice");   // or, when given, the choice saved instead
+        const QStringList seven{"USD", "EUR", "AED", "GBP", "JPY", "CHF", "TRY"};
+        QTest::newRow("a refresh with the same symbols") << seven << QStringList();
+        QTest::newRow("a record added") << QStringList{"USD", "EUR", "CAD", "AED", "GBP", "JPY", "CHF", "TRY"}
+                                        << QStringList();
+        QTest::newRow("a record removed") << QStringList{"USD", "AED", "GBP", "JPY", "CHF", "TRY"} << QStringList();
+        QTest::newRow("reordered") << QStringList{"TRY", "CHF", "JPY", "GBP", "AED", "EUR", "USD"} << QStringList();
+        QTest::newRow("a smaller choice saved") << QStringList() << QStringList{"EUR", "JPY"};
+        QTest::newRow("emptied") << QStringList{} << QStringList();
+        QStringList many;
+        for (int i = 0; i < 1000; ++i)
+            many.append(QStringLiteral("C%1").arg(i, 3, 10, QLatin1Char('0')));
+        QTest::newRow("1,000 records") << many << QStringList();
+    }
+    void everyChangeOfTheBoardRedrawsItQuietly()
+    {
+        QFETCH(QStringList, next);
+        QFETCH(QStringList, choice);
+        Board board;
+        QVERIFY(board.open());
+        QList<CurrenciesBoardResponse> start;
+        for (const QString &symbol : {"USD", "EUR", "AED", "GBP", "JPY", "CHF", "TRY"})
+            start.append(row(symbol, 10, false, start.size()));
+        board.show(start);
+        QCOMPARE(board.symbols(), QStringList({"USD", "EUR", "AED", "GBP", "JPY", "CHF", "TRY"}));
+
+        QStringList expected = choice;
+        if (choice.isEmpty()) {
+            QList<CurrenciesBoardResponse> records;
+            for (const QString &symbol : next)
+                records.append(row(symbol, 20, false, records.size()));
+            // Every record chosen, as the board stores the choice.
+            board.data.board->saveCurrencySelection(next.isEmpty() ? QStringList{"none"} : next);
+            board.data.repository.currenciesBoard.answerSuccess(records);
+            board.data.board->fetchCurrencies();
+            expected = next;
+        } else {
+            board.data.board->saveCurrencySelection(choice);
+        }
+        const double price = choice.isEmpty() ? 20 : 10;
+        QTRY_VERIFY(([&board, &expected, price] {
+            QStringList shown;
+            for (const CurrenciesBoardResponse &record : board.data.board->displayCurrencies()->records()) {
+                if (record.price() != price)
+                    return false;
+                shown.append(record.symbol().value_or(QString()));
+            }
+            return shown == expected && !board.data.board->isLoading();
+        }()));
+        // Only the rows on screen are made: the first ones, in order.
+        QTRY_VERIFY(!board.tiles().isEmpty() || expected.isEmpty());
+        const QStringList shown = board.symbols();
+        QVERIFY2(shown.size() <= expected.size() && shown == expected.mid(0, shown.size()),
+                 qPrintable(shown.join(' ')));
+        if (expected.size() <= 8)
+            QCOMPARE(shown, expected);
+        QCOMPARE(board.view.findVisible(QStringLiteral("letterBanner")).size(), expected.isEmpty() ? 0 : 1);
+        for (QQuickItem *tile : board.tiles())
+            QCOMPARE(tile->property("priceText").toString(), formatNumber(price, 4));
+
+        // The far end of a long board is reached by scrolling, its last record last.
+        if (expected.size() > 8) {
+            QQuickItem *grid = board.view.find(QStringLiteral("boardGrid"));
+            QMetaObject::invokeMethod(grid, "positionViewAtEnd");
+            QTRY_COMPARE(board.symbols().value(board.symbols().size() - 1), expected.last());
+            QVERIFY(board.tiles().size() < 100);
+        }
+    }
+
+    // Rows fill from the reading start, the first under the header and the rest under the
+    // banner, in equal cells a gap apart, inside the page's margins.
+    void rowsFillFromTheReadingStart_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("left to right") << "en";
+        QTest::newRow("right to left") << "fa";
+    }
+    void rowsFillFromTheReadingStart()
+    {
+        QFETCH(QString, language);
+        Board board;
+        const auto restore = qScopeGuard([&board] { board.data.app->changeLocale(QStringLiteral("en")); });
+        board.data.app->changeLocale(language);
+        board.view.ui().dimens().initAppDimen(QSizeF(1024, 700));
+        QVERIFY(board.view.load(mirroredPage,
+                                {{QStringLiteral("controller"), QVariant::fromValue(board.data.board.get())}}, true));
+        QList<CurrenciesBoardResponse> records;
+        for (const QString &symbol : {"USD", "EUR", "AED", "GBP", "JPY", "CHF", "TRY"})
+            records.append(row(symbol, 10, false, records.size()));
+        board.show(records);
+        const QList<QQuickItem *> tiles = board.tiles();
+        QCOMPARE(texts(tiles, "symbol"), QStringList({"USD", "EUR", "AED", "GBP", "JPY", "CHF", "TRY"}));
+        QQuickItem *header = board.view.find(QStringLiteral("boardHeader"));
+        const qreal left = header->mapToScene({0, 0}).x();
+        const qreal right = left + header->width();
+        const bool mirrored = language == QLatin1String("fa");
+        const auto startOf = [mirrored](QQuickItem *tile) {
+            const qreal x = tile->mapToScene({0, 0}).x();
+            return mirrored ? x + tile->width() : x;
+        };
+        const qreal gap = board.view.ui().dimens().spaceM();
+        // The first tile of each row at the start edge, the fifth at the end edge.
+        QCOMPARE(startOf(tiles.at(0)), mirrored ? right : left);
+        QCOMPARE(startOf(tiles.at(5)), mirrored ? right : left);
+        const qreal fifthEnd = mirrored ? tiles.at(4)->mapToScene({0, 0}).x()
+                                        : startOf(tiles.at(4)) + tiles.at(4)->width();
+        QVERIFY(std::abs(fifthEnd - (mirrored ? left : right)) < 1);
+        QVERIFY(std::abs(std::abs(startOf(tiles.at(1)) - startOf(tiles.at(0))) - (tiles.at(0)->width() + gap)) < 0.5);
+        // The banner between the rows.
+        QQuickItem *banner = board.view.findVisible(QStringLiteral("letterBanner")).value(0);
+        QVERIFY(banner);
+        QVERIFY(banner->mapToScene({0, 0}).y() >= tiles.at(0)->mapToScene({0, tiles.at(0)->height()}).y());
+        QVERIFY(banner->mapToScene({0, banner->height()}).y() <= tiles.at(5)->mapToScene({0, 0}).y());
     }
 
     void refreshKeys()

@@ -3,6 +3,7 @@
 
 #include "app/composition/service_registry.h"
 #include "board_fixture.h"
+#include "presentation/models/row_range_model.h"
 #include "support/await.h"
 #include "support/finance_api_process.h"
 #include "utils/log_service.h"
@@ -264,6 +265,63 @@ private slots:
         QVERIFY(changed.count() >= 1);
     }
 
+    // A run of the shown list, as each row of the board's grid reads it: it follows every change
+    // of the list, in place while the symbols stay where they were, and keeps the model contract.
+    void aRunOfTheListFollowsIt_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QStringList>("run");
+        QTest::addColumn<bool>("inPlace");
+        const QStringList abcd{"A", "B", "C", "D"};
+        QTest::newRow("first row, the same symbols") << 0 << 2 << abcd << abcd << QStringList{"A", "B"} << true;
+        QTest::newRow("the rest, the same symbols") << 2 << -1 << abcd << abcd << QStringList{"C", "D"} << true;
+        QTest::newRow("a record inserted before the run") << 2 << 2 << abcd << QStringList{"A", "X", "B", "C", "D"}
+                                                          << QStringList{"B", "C"} << false;
+        QTest::newRow("a record removed") << 0 << 2 << abcd << QStringList{"B", "C", "D"} << QStringList{"B", "C"}
+                                          << false;
+        QTest::newRow("the list ends before the run") << 4 << 2 << QStringList{"A", "B", "C", "D", "E"}
+                                                      << QStringList{"A", "B"} << QStringList() << false;
+        QTest::newRow("emptied") << 0 << -1 << abcd << QStringList() << QStringList() << false;
+    }
+    void aRunOfTheListFollowsIt()
+    {
+        QFETCH(int, first);
+        QFETCH(int, limit);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(QStringList, run);
+        QFETCH(bool, inPlace);
+        const auto records = [](const QStringList &symbols, double price) {
+            QList<CurrenciesBoardResponse> list;
+            for (const QString &symbol : symbols)
+                list.append(row(symbol, price));
+            return list;
+        };
+        CurrencyBoardListModel list;
+        list.setRecords(records(before, 1), Currency::Dollar);
+        RowRangeModel range;
+        range.setSource(&list);
+        range.setFirst(first);
+        range.setLimit(limit);
+        QAbstractItemModelTester tester(&range, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy reset(&range, &QAbstractItemModel::modelReset);
+        QSignalSpy changed(&range, &QAbstractItemModel::dataChanged);
+
+        list.setRecords(records(after, 2), Currency::Dollar);
+        QStringList shown;
+        for (int i = 0; i < range.rowCount(); ++i) {
+            shown.append(range.data(range.index(i), CurrencyBoardListModel::SymbolRole).toString());
+            QCOMPARE(range.data(range.index(i), CurrencyBoardListModel::PriceTextRole).toString(), "2.0000");
+        }
+        QCOMPARE(shown, run);
+        QCOMPARE(range.count(), run.size());
+        QCOMPARE(reset.isEmpty(), inPlace);
+        QCOMPARE(!changed.isEmpty(), inPlace);
+    }
+
     void theLoadingFlagIsSharedAndClears()
     {
         BoardFixture f;
@@ -405,13 +463,17 @@ private slots:
         start(f, market, groups({}));
         QSignalSpy detail(f.board.get(), &CurrencyBoardPageController::currencyDetailSheetRequested);
         QSignalSpy chart(f.board.get(), &CurrencyBoardPageController::currencyChartSheetRequested);
-        f.board->openCurrencyDetailBottomSheet(1);
-        f.board->openCurrencyChartBottomSheet(2);
-        f.board->openCurrencyChartBottomSheet(7); // out of range: nothing
+        f.board->openCurrencyDetailBottomSheet(QStringLiteral("USD"));
+        f.board->openCurrencyChartBottomSheet(QStringLiteral("AED"));
+        // Not on the board (not chosen, or not there at all), or no symbol: nothing opens.
+        f.board->openCurrencyChartBottomSheet(QStringLiteral("EUR"));
+        f.board->openCurrencyChartBottomSheet(QStringLiteral("XYZ"));
+        f.board->openCurrencyDetailBottomSheet(QString());
         QCOMPARE(detail.count(), 1);
-        QCOMPARE(detail.first().at(0).toInt(), 1);
+        QCOMPARE(detail.first().at(0).toString(), QStringLiteral("USD"));
         QCOMPARE(detail.first().at(1).toBool(), false);
         QCOMPARE(chart.count(), 1);
+        QCOMPARE(chart.first().at(0).toString(), QStringLiteral("AED"));
         QCOMPARE(chart.first().at(1).toString(), QStringLiteral("AED/USD"));
     }
 

@@ -4,6 +4,7 @@
 
 #include "app/composition/service_registry.h"
 #include "domain/usecase/fetch_pref_lang_use_case.h"
+#include "l10n/app_translator.h"
 #include "page_harness.h"
 #include "presentation/controllers/kelvo_app_controller.h"
 #include "presentation/theme/app_dimens_store.h"
@@ -23,6 +24,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <time.h>
 
 using namespace ChartData;
 
@@ -141,7 +143,16 @@ class TestCurrencyChartBottomSheet : public QObject
         int fetches() const { return data.repository.timeSeries.callCount(); }
     };
 
+    AppTranslator _translator;
+
 private slots:
+    void initTestCase()
+    {
+        // Hours are shown on the machine's clock; the candles here are on UTC's.
+        qputenv("TZ", "UTC");
+        tzset();
+        _translator.load(AppLocale(QStringLiteral("en")));
+    }
 
     // Candles --------------------------------------------------------------------------------
 
@@ -258,46 +269,79 @@ private slots:
         }
     }
 
-    void pointingNamesTheBarsUpperValue_data()
+    void pointingFindsTheCandle_data()
     {
         QTest::addColumn<double>("dx"); // from the candle's centre
         QTest::addColumn<double>("value"); // on the chart's scale
-        QTest::addColumn<QString>("tooltip");
-        QTest::newRow("the wick names the high") << 0.0 << 15.0 << QStringLiteral("25");
-        QTest::newRow("within 4 pixels of the wick") << 4.5 << 15.0 << QStringLiteral("25");
-        QTest::newRow("the body beside the wick names its top") << 5.5 << 15.0 << QStringLiteral("20.5");
-        QTest::newRow("within 4 pixels of the body") << 9.5 << 15.0 << QStringLiteral("20.5");
-        QTest::newRow("past the body's reach: nothing") << 10.5 << 15.0 << QString();
-        QTest::newRow("above the high's reach: nothing") << 0.0 << 26.0 << QString();
+        QTest::addColumn<bool>("found");
+        QTest::newRow("on the wick") << 0.0 << 15.0 << true;
+        QTest::newRow("within 4 pixels of the wick") << 4.5 << 15.0 << true;
+        QTest::newRow("on the body beside the wick") << 5.5 << 15.0 << true;
+        QTest::newRow("within 4 pixels of the body") << 9.5 << 15.0 << true;
+        QTest::newRow("past the body's reach: nothing") << 10.5 << 15.0 << false;
+        QTest::newRow("above the high's reach: nothing") << 0.0 << 26.0 << false;
     }
 
-    void pointingNamesTheBarsUpperValue()
+    void pointingFindsTheCandle()
     {
         QFETCH(double, dx);
         QFETCH(double, value);
-        QFETCH(QString, tooltip);
+        QFETCH(bool, found);
         Chart c;
         QVERIFY(c.open());
         c.show({candle("2025-06-01T10:00:00Z", 10, 25, 5, 20.5)});
         c.chart->touchAt(QPointF(centreOf(500, 1, 0) + dx, rowOf(value, 5, 25)));
-        QCOMPARE(c.chart->touchedText(), tooltip);
-        QCOMPARE(c.chart->touchedIndex(), tooltip.isEmpty() ? -1 : 0);
+        QCOMPARE(c.chart->touchedIndex(), found ? 0 : -1);
     }
 
-    void hoveringShowsTheTooltip()
+    // Pointing at a candle shows its hour, then its open, high, low and close as the figures are
+    // written, labels before prices, left to right; pointing away hides it.
+    void theTooltipReadsTheCandle_data()
     {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("rising") << 0 << "10:00"
+                                << QStringList{"Open", "10.0000", "High", "25.0000", "Low", "5.0000", "Close",
+                                               "20.0000"};
+        QTest::newRow("falling") << 1 << "11:00"
+                                 << QStringList{"Open", "1,234.5000", "High", "1,250.2500", "Low", "5.0000", "Close",
+                                                "10.1250"};
+    }
+
+    void theTooltipReadsTheCandle()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, time);
+        QFETCH(QStringList, lines);
         Chart c;
         QVERIFY(c.open());
-        c.show({candle("2025-06-01T10:00:00Z", 10, 25, 5, 20), candle("2025-06-01T11:00:00Z", 20, 25, 5, 10)});
+        c.show({candle("2025-06-01T10:00:00Z", 10, 25, 5, 20),
+                candle("2025-06-01T11:00:00Z", 1234.5, 1250.25, 5, 10.125)});
         QQuickItem *tip = c.view.find(QStringLiteral("chartTooltip"));
         QVERIFY(tip);
         QVERIFY(!tip->isVisible());
-        const QPoint onFalling(qRound(centreOf(500, 2, 1)) + 7, qRound(rowOf(15, 5, 25)));
-        QTest::mouseMove(&c.view.window(), onFalling);
+        const QRectF body = c.chart->barRect(index, 1);
+        QTest::mouseMove(&c.view.window(), c.chart->mapToScene(body.center()).toPoint());
         QTRY_VERIFY(tip->isVisible());
-        QCOMPARE(c.chart->touchedIndex(), 1);
-        QCOMPARE(tip->childItems().first()->property("text").toString(), QStringLiteral("20"));
-        QVERIFY(tip->y() + tip->height() <= rowOf(20, 5, 25));
+        QCOMPARE(c.chart->touchedIndex(), index);
+        QCOMPARE(c.view.find(QStringLiteral("chartTooltipTime"))->property("text").toString(), time);
+        QStringList shown;
+        // In reading order: the grid's cells as laid out, left to right, row by row.
+        QList<QQuickItem *> cells = PageHarness::findAll(tip, QStringLiteral("chartTooltipLabel"))
+            + PageHarness::findAll(tip, QStringLiteral("chartTooltipPrice"));
+        std::sort(cells.begin(), cells.end(), [](QQuickItem *a, QQuickItem *b) {
+            const QPointF pa = a->mapToScene({0, 0});
+            const QPointF pb = b->mapToScene({0, 0});
+            return qFuzzyCompare(pa.y(), pb.y()) ? pa.x() < pb.x() : pa.y() < pb.y();
+        });
+        for (QQuickItem *cell : cells)
+            shown.append(cell->property("text").toString());
+        QCOMPARE(shown, lines);
+        // Beside the candle, not over it, and inside the chart.
+        const QRectF tipArea(tip->mapToScene({0, 0}), tip->size());
+        QVERIFY(!tipArea.intersects(QRectF(c.chart->mapToScene(body.topLeft()), body.size())));
+        QVERIFY(tipArea.left() >= 0 && tipArea.right() <= 500);
         QTest::mouseMove(&c.view.window(), QPoint(250, 100));
         QTRY_VERIFY(!tip->isVisible());
     }
@@ -345,17 +389,28 @@ private slots:
         QVERIFY(s.item("rateChart")->property("summary").toString().startsWith(QStringLiteral("00 – 00, ")));
     }
 
-    void aNewSheetShowsThePreviousCurrencysFiguresWhileLoading()
+    // A sheet for another currency starts empty under its progress ring; the same currency
+    // again keeps its figures in view while they are fetched anew.
+    void whileLoadingOnlyTheSameCurrencysFiguresShow_data()
     {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("lastPrice");
+        QTest::newRow("another currency") << "GBP/USD" << "0.0000";
+        QTest::newRow("the same currency") << "EUR/USD" << "110.0000";
+    }
+    void whileLoadingOnlyTheSameCurrencysFiguresShow()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, lastPrice);
         Sheet s;
         s.data.repository.timeSeries.answerSuccess(answer(hourly({100, 110})));
-        s.data.chart->init(QStringLiteral("GBP/USD"));
+        s.data.chart->init(before);
         QTRY_VERIFY(!s.data.chart->isLoading());
         s.data.repository.timeSeries.hold();
         QVERIFY(s.open());
         QVERIFY(s.shown("chartProgress"));
         QVERIFY(!s.shown("rateChart"));
-        QCOMPARE(s.text("chartLastPrice"), QStringLiteral("110.0000"));
+        QCOMPARE(s.text("chartLastPrice"), lastPrice);
         QCOMPARE(s.data.repository.timeSeries.arguments().last().symbol(), QStringLiteral("EUR/USD"));
     }
 

@@ -62,7 +62,7 @@ private slots:
     void initTestCase()
     {
         // Local time three and a half hours off UTC, so an hour read in the wrong zone shows.
-        qputenv("TZ", "IRST-3:30");
+        qputenv("TZ", "Asia/Tehran");
         tzset();
         _translator.load(AppLocale(QStringLiteral("en")));
     }
@@ -183,22 +183,32 @@ private slots:
         QTest::addColumn<QVariantMap>("wick");
         QTest::addColumn<QVariantMap>("body");
         QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QStringList>("prices"); // open, high, low, close as the tooltip shows them
 
         const auto span = [](double from, double to) { return QVariantMap{{"fromY", from}, {"toY", to}}; };
         QTest::newRow("rising: green, body open to close")
-            << candle("2025-06-01T07:00:00Z", 10, 14, 9, 12) << true << span(9, 14) << span(10, 12)
-            << QStringLiteral("07");
+            << candle("2025-06-01 07:00", 10, 14, 9, 12) << true << span(9, 14) << span(10, 12)
+            << QStringLiteral("07") << QStringLiteral("07:00")
+            << QStringList{"10.0000", "14.0000", "9.0000", "12.0000"};
         QTest::newRow("falling: red, body close to open")
-            << candle("2025-06-01T23:00:00Z", 12, 14, 9, 10) << false << span(9, 14) << span(10, 12)
-            << QStringLiteral("23");
+            << candle("2025-06-01 23:00", 1234.5, 1400.125, 900, 1000) << false << span(900, 1400.125)
+            << span(1000, 1234.5) << QStringLiteral("23") << QStringLiteral("23:00")
+            << QStringList{"1,234.5000", "1,400.1250", "900.0000", "1,000.0000"};
         QTest::newRow("open equal to close is green")
-            << candle("2025-06-01T00:00:00Z", 11, 12, 10, 11) << true << span(10, 12) << span(11, 11)
-            << QStringLiteral("00");
-        QTest::newRow("a zone keeps the UTC hour")
-            << candle("2025-06-01T10:00:00+03:30", 1, 1, 1, 1) << true << span(1, 1) << span(1, 1)
-            << QStringLiteral("06");
-        QTest::newRow("no zone keeps the local hour")
-            << candle("2025-06-01 09:00", 1, 1, 1, 1) << true << span(1, 1) << span(1, 1) << QStringLiteral("09");
+            << candle("2025-06-01 00:00", 11, 12, 10, 11) << true << span(10, 12) << span(11, 11)
+            << QStringLiteral("00") << QStringLiteral("00:00")
+            << QStringList{"11.0000", "12.0000", "10.0000", "11.0000"};
+        // Tehran is three and a half hours ahead of UTC: 20:30 UTC is past midnight there.
+        QTest::newRow("a time with a zone is read on the local clock")
+            << candle("2025-06-01 20:30:00+00:00", 1, 1, 1, 1) << true << span(1, 1) << span(1, 1)
+            << QStringLiteral("00") << QStringLiteral("00:00") << QStringList{"1.0000", "1.0000", "1.0000", "1.0000"};
+        QTest::newRow("another zone, the same instant")
+            << candle("2025-06-01T22:30:00+02:00", 1, 1, 1, 1) << true << span(1, 1) << span(1, 1)
+            << QStringLiteral("00") << QStringLiteral("00:00") << QStringList{"1.0000", "1.0000", "1.0000", "1.0000"};
+        QTest::newRow("a time without a zone is shown as given")
+            << candle("2025-06-01 20:30:00", 1, 1, 1, 1) << true << span(1, 1) << span(1, 1)
+            << QStringLiteral("20") << QStringLiteral("20:30") << QStringList{"1.0000", "1.0000", "1.0000", "1.0000"};
     }
 
     void buildsOneGroupPerCandle()
@@ -208,6 +218,8 @@ private slots:
         QFETCH(QVariantMap, wick);
         QFETCH(QVariantMap, body);
         QFETCH(QString, label);
+        QFETCH(QString, time);
+        QFETCH(QStringList, prices);
 
         ChartFixture f;
         fetch(f, answer({candle}));
@@ -219,6 +231,10 @@ private slots:
         QCOMPARE(group.value("wick").toMap(), wick);
         QCOMPARE(group.value("body").toMap(), body);
         QCOMPARE(group.value("label").toString(), label);
+        QCOMPARE(group.value("time").toString(), time);
+        QCOMPARE((QStringList{group.value("openText").toString(), group.value("highText").toString(),
+                              group.value("lowText").toString(), group.value("closeText").toString()}),
+                 prices);
     }
 
     void groupsFollowTheCandlesInOrder()
@@ -229,7 +245,8 @@ private slots:
         QCOMPARE(groups.size(), 3);
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(groups.at(i).toMap().value("x").toInt(), i);
-            QCOMPARE(groups.at(i).toMap().value("label").toString(), QStringLiteral("0%1").arg(i));
+            // An hour apart from 00:00 UTC, on Tehran's clock.
+            QCOMPARE(groups.at(i).toMap().value("time").toString(), QStringLiteral("0%1:30").arg(3 + i));
         }
     }
 
@@ -297,21 +314,69 @@ private slots:
         QVERIFY(f.chart->isRefreshScheduled());
     }
 
-    void aNewSheetKeepsThePreviousFiguresWhileItsFetchRuns()
+    // Figures and candles belong to one currency: a fetch of the same one keeps them in view
+    // until its answer, a sheet for another one starts empty.
+    void aNewRequestKeepsOnlyItsOwnCurrencysFigures_data()
     {
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<double>("lastPriceMeanwhile");
+        QTest::addColumn<int>("candlesMeanwhile");
+        QTest::newRow("the same currency again") << "EUR/USD" << 110.0 << 2;
+        QTest::newRow("another currency") << "GBP/USD" << 0.0 << 0;
+    }
+    void aNewRequestKeepsOnlyItsOwnCurrencysFigures()
+    {
+        QFETCH(QString, next);
+        QFETCH(double, lastPriceMeanwhile);
+        QFETCH(int, candlesMeanwhile);
         ChartFixture f;
         fetch(f, answer(hourly({100, 110})));
         f.repository.timeSeries.hold();
-        f.chart->init(QStringLiteral("GBP/USD"));
+        f.chart->init(next);
         QVERIFY(f.chart->isLoading());
         QCOMPARE(f.chart->errorMessage(), QString());
-        QCOMPARE(f.chart->lastPrice(), 110.0);
-        QCOMPARE(f.chart->candles().size(), 2);
+        QCOMPARE(f.chart->lastPrice(), lastPriceMeanwhile);
+        QCOMPARE(f.chart->highPrice(), candlesMeanwhile > 0 ? 111.0 : 0.0);
+        QCOMPARE(f.chart->candles().size(), candlesMeanwhile);
 
         QVERIFY(f.repository.timeSeries.completeSuccess(answer(hourly({1, 2, 4}))));
         QTRY_VERIFY(!f.chart->isLoading());
         QCOMPARE(f.chart->lastPrice(), 4.0);
         QCOMPARE(f.chart->changePercent(), 100.0);
+    }
+
+    // A late answer for the currency of an earlier sheet never lands under the current one's
+    // name, nor ends its loading; the current one's answer does.
+    void anAnswerForAnEarlierCurrencyIsDropped_data()
+    {
+        QTest::addColumn<bool>("earlierFails");
+        QTest::newRow("a late success") << false;
+        QTest::newRow("a late failure") << true;
+    }
+    void anAnswerForAnEarlierCurrencyIsDropped()
+    {
+        QFETCH(bool, earlierFails);
+        ChartFixture f;
+        f.repository.timeSeries.hold();
+        const QFuture<void> earlier = f.chart->init(QStringLiteral("NZD/USD"));
+        f.chart->init(QStringLiteral("JPY/USD"));
+        QCOMPARE(f.repository.timeSeries.pendingCount(), 2);
+
+        if (earlierFails)
+            QVERIFY(f.repository.timeSeries.completeFailure(QStringLiteral("late")));
+        else
+            QVERIFY(f.repository.timeSeries.completeSuccess(answer(hourly({0.61, 0.62}))));
+        QTRY_VERIFY(earlier.isFinished());
+        QVERIFY(f.chart->isLoading());
+        QVERIFY(f.chart->candles().isEmpty());
+        QCOMPARE(f.chart->lastPrice(), 0.0);
+        QCOMPARE(f.chart->errorMessage(), QString());
+        QVERIFY(!f.chart->isRefreshScheduled());
+
+        QVERIFY(f.repository.timeSeries.completeSuccess(answer(hourly({150, 151.5}))));
+        QTRY_VERIFY(!f.chart->isLoading());
+        QCOMPARE(f.chart->lastPrice(), 151.5);
+        QVERIFY(f.chart->isRefreshScheduled());
     }
 
     void overlappingFetchesEndWithTheLastAnswer()
@@ -352,7 +417,7 @@ private slots:
         board.board->onReady();
         QTRY_COMPARE(board.board->displayCurrencies()->count(), 1);
         QSignalSpy requested(board.board.get(), &CurrencyBoardPageController::currencyChartSheetRequested);
-        board.board->openCurrencyChartBottomSheet(0);
+        board.board->openCurrencyChartBottomSheet(QStringLiteral("AED"));
         QCOMPARE(requested.count(), 1);
         const QString symbol = requested.first().at(1).toString();
 

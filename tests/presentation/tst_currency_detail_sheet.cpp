@@ -102,14 +102,10 @@ class TestCurrencyDetailSheet : public QObject
             sheet = view.item()->findChild<QObject *>(QStringLiteral("sheet"));
             return sheet != nullptr;
         }
-        // Opens the sheet the way a tile does: through the board's opener for that symbol's row.
+        // Opens the sheet the way a tile does: through the board's opener for that symbol.
         bool openFor(const QString &symbol)
         {
-            const auto &shown = data.board->displayCurrencies()->records();
-            for (int row = 0; row < shown.size(); ++row) {
-                if (shown[row].symbol() == symbol)
-                    data.board->openCurrencyDetailBottomSheet(row);
-            }
+            data.board->openCurrencyDetailBottomSheet(symbol);
             // Fully up, so positions and clicks are where they end.
             return QTest::qWaitFor([this] { return isShown(sheet) && sheet->property("shown").toReal() == 1.0; });
         }
@@ -251,6 +247,86 @@ private slots:
         s.data.board->fetchCurrencies();
         QTRY_COMPARE(s.figures().at(3), QStringLiteral("4.0000"));
         QVERIFY(isShown(s.sheet));
+    }
+
+    // The Kelvo and rial records show the display currency's price on the board, but their cash
+    // and remittance entries follow the display currency alone: four decimals unless it is the
+    // Kelvo.
+    void homeUnitEntriesFollowTheDisplayCurrency_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<Currency>("display");
+        QTest::addColumn<QString>("cashPrice");
+        QTest::newRow("Kelvo record, dollar display") << "KELVO" << Currency::Dollar << "1,805,609.0000";
+        QTest::newRow("rial record, dollar display") << "IRR" << Currency::Dollar << "1,805,609.0000";
+        QTest::newRow("rial record, Kelvo display") << "IRR" << Currency::Kelvo << "1,805,609";
+        QTest::newRow("dollar record, Kelvo display") << "USD" << Currency::Kelvo << "1,805,609";
+    }
+    void homeUnitEntriesFollowTheDisplayCurrency()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(Currency, display);
+        QFETCH(QString, cashPrice);
+        Sheet s;
+        s.data.app->setSelectedCurrency(display);
+        s.data.app->saveSelectedCurrency(display);
+        s.data.repository.currenciesBoard.answerSuccess(
+            {registered(symbol, 1, QList<Cashs>{cash("Cash", 1805609, 1805609, 1805609)}, std::nullopt)});
+        s.data.repository.groupIdCurrencies.answerSuccess(references);
+        s.data.repository.letterRandom.answerSuccess(LetterResponse());
+        s.data.board->onReady();
+        QTRY_COMPARE(s.data.board->displayCurrencies()->count(), 1);
+        QVERIFY(s.view.load(hostQml, {{QStringLiteral("controller"), QVariant::fromValue(s.data.board.get())}}, true));
+        s.sheet = s.view.item()->findChild<QObject *>(QStringLiteral("sheet"));
+        QVERIFY(s.openFor(symbol));
+        // The dollar record's entries are divided by the reference price of 50 in a dollar display.
+        QCOMPARE(s.figures().value(0), cashPrice);
+    }
+
+    // While open, the sheet follows its currency wherever the board moves it, and closes once the
+    // currency is no longer on the board.
+    void followsItsCurrencyNotItsPlace_data()
+    {
+        QTest::addColumn<QStringList>("nextBoard"); // the symbols of the next board fetch, in order
+        QTest::addColumn<QStringList>("chosen");    // then the choice saved, if any
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("moved to the end") << QStringList{"EUR", "AED", "GBP", "USD"} << QStringList() << true;
+        QTest::newRow("gone from the board") << QStringList{"EUR", "AED", "GBP"} << QStringList() << false;
+        QTest::newRow("no longer chosen") << QStringList() << QStringList{"EUR", "GBP"} << false;
+    }
+    void followsItsCurrencyNotItsPlace()
+    {
+        QFETCH(QStringList, nextBoard);
+        QFETCH(QStringList, chosen);
+        QFETCH(bool, stays);
+        Sheet s;
+        QVERIFY(s.start(Currency::Dollar));
+        QVERIFY(s.openFor(QStringLiteral("USD")));
+        if (!nextBoard.isEmpty()) {
+            QList<CurrenciesBoardResponse> records;
+            for (const CurrenciesBoardResponse &record : boardWith(100)) {
+                const qsizetype place = nextBoard.indexOf(record.symbol().value_or(QString()));
+                if (place >= 0)
+                    records.append(registered(*record.symbol(), place, record.cashs(), record.remittances()));
+            }
+            s.data.repository.currenciesBoard.answerSuccess(records);
+            s.data.board->fetchCurrencies();
+            QTRY_VERIFY(([&s, &nextBoard] {
+                QStringList shown;
+                for (const CurrenciesBoardResponse &record : s.data.board->displayCurrencies()->records())
+                    shown.append(record.symbol().value_or(QString()));
+                return shown == nextBoard;
+            }()));
+        } else {
+            s.data.board->saveCurrencySelection(chosen);
+        }
+        if (stays) {
+            QVERIFY(isShown(s.sheet));
+            QCOMPARE(textOf(popupItem(s.sheet), QStringLiteral("sheetSymbol")), QStringLiteral("USD"));
+            QCOMPARE(s.figures().value(0), QStringLiteral("24,691.3400"));
+        } else {
+            QTRY_VERIFY(isGone(s.sheet));
+        }
     }
 
     void aLongTitleShrinksBeforeItIsCut()

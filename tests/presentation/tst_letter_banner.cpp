@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -78,6 +79,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, clickable);
         PageHarness view;
+        if (letter.value(QStringLiteral("image")).toString().endsWith(QLatin1String("missing.png")))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Error transferring .*missing\\.png")));
         QVERIFY(loadBanner(view, letter));
         QQuickItem *banner = view.find(QStringLiteral("banner"));
         QVERIFY(banner);
@@ -110,6 +113,7 @@ private slots:
             return true;
         });
         QVERIFY(loadBanner(other, {{"name", "N"}, {"link", "file:///etc/passwd"}}));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^openUrl: refused .*\"file\"")));
         other.click(other.find(QStringLiteral("letterArea")));
         QVERIFY(opened.isEmpty());
         QVERIFY(other.find(QStringLiteral("letterArea"))->property("enabled").toBool());
@@ -129,6 +133,8 @@ private slots:
         QFETCH(QString, address);
         QFETCH(bool, circle);
         PageHarness view;
+        if (address.endsWith(QLatin1String("missing.png")))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Error transferring .*missing\\.png")));
         QVERIFY(view.load(QStringLiteral("import QtQuick\nimport Kelvo\nItem {\n property string address\n"
                                          " CurrencyNetworkImage { objectName: \"picture\"; width: 40; height: 40; address: parent.address }\n}"),
                           {{QStringLiteral("address"), address}}, true));

@@ -176,7 +176,7 @@ private slots:
                             entry(1100, 1090, 1110, QTime(14, 45))};
         f.board->init();
         QTRY_COMPARE(f.board->displayCurrencies()->count(), 2);
-        f.board->openCurrencyDetailBottomSheet(0);
+        f.board->openCurrencyDetailBottomSheet(QStringLiteral("USD"));
         QTRY_VERIFY(!f.board->todayHistory().isEmpty());
         QCOMPARE(f.board->todaySymbol(), QStringLiteral("USD"));
         QCOMPARE(f.stored.historyFrom, QDateTime(QDate(2026, 3, 2), QTime(0, 0)));
@@ -314,14 +314,14 @@ private slots:
         QVERIFY(view.load(detailHost, {{QStringLiteral("controller"), QVariant::fromValue(f.board.get())}}, true));
         f.board->init();
         QTRY_COMPARE(f.board->displayCurrencies()->count(), 2);
-        f.board->openCurrencyDetailBottomSheet(0);
+        f.board->openCurrencyDetailBottomSheet(QStringLiteral("USD"));
         QTRY_COMPARE(view.findVisible(QStringLiteral("todayRow")).size(), 3);
         const QString price = view.findVisible(QStringLiteral("todayRow")).first()->property("text").toString();
         QCOMPARE(price, QStringLiteral("Price : First 1,200 (09:00) · Highest 1,500 (11:30) · Lowest 1,200 (09:00)"
                                        " · Latest 1,500 (11:30)"));
 
         // Another currency with nothing stored today: no box.
-        f.board->openCurrencyDetailBottomSheet(1);
+        f.board->openCurrencyDetailBottomSheet(QStringLiteral("EUR"));
         QTRY_VERIFY(view.findVisible(QStringLiteral("todayHistory")).isEmpty());
     }
 

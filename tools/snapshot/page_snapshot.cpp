@@ -127,7 +127,8 @@ int runPageSnapshot(QGuiApplication &app, const QStringList &arguments)
                         unregistered.append(*record.symbol());
                 }
                 board->saveCurrencySelection(unregistered.mid(0, 5));
-                board->openCurrencyChartBottomSheet(0);
+                if (!unregistered.isEmpty())
+                    board->openCurrencyChartBottomSheet(unregistered.first());
             } else if (pageName == QLatin1String("iban-valid") || pageName == QLatin1String("iban-invalid")
                        || pageName == QLatin1String("bin")) {
                 // The checker page, with a number typed into its field and checked.

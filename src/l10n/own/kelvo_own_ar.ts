@@ -95,5 +95,15 @@
         <source>Not a number: type a percentage such as 2.5</source>
         <translation>ليس رقمًا؛ اكتب نسبة مئوية مثل 2.5</translation>
     </message>
+    <message id="candleOpen">
+        <source>Open</source>
+        <extracomment>A candle's opening price, in the chart's tooltip.</extracomment>
+        <translation>الافتتاح</translation>
+    </message>
+    <message id="candleClose">
+        <source>Close</source>
+        <extracomment>A candle's closing price, in the chart's tooltip.</extracomment>
+        <translation>الإغلاق</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,15 @@
         <source>Not a number: type a percentage such as 2.5</source>
         <translation>عدد نیست؛ درصدی مانند 2.5 بنویسید</translation>
     </message>
+    <message id="candleOpen">
+        <source>Open</source>
+        <extracomment>A candle's opening price, in the chart's tooltip.</extracomment>
+        <translation>باز</translation>
+    </message>
+    <message id="candleClose">
+        <source>Close</source>
+        <extracomment>A candle's closing price, in the chart's tooltip.</extracomment>
+        <translation>بسته</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,15 @@
         <source>Not a number: type a percentage such as 2.5</source>
         <translation>دا عدد نه دی؛ د 2.5 په څېر سلنه ولیکئ</translation>
     </message>
+    <message id="candleOpen">
+        <source>Open</source>
+        <extracomment>A candle's opening price, in the chart's tooltip.</extracomment>
+        <translation>پرانیستل</translation>
+    </message>
+    <message id="candleClose">
+        <source>Close</source>
+        <extracomment>A candle's closing price, in the chart's tooltip.</extracomment>
+        <translation>تړل</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,15 @@
         <source>Not a number: type a percentage such as 2.5</source>
         <translation>Sayı değil: 2.5 gibi bir yüzde girin</translation>
     </message>
+    <message id="candleOpen">
+        <source>Open</source>
+        <extracomment>A candle's opening price, in the chart's tooltip.</extracomment>
+        <translation>Açılış</translation>
+    </message>
+    <message id="candleClose">
+        <source>Close</source>
+        <extracomment>A candle's closing price, in the chart's tooltip.</extracomment>
+        <translation>Kapanış</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,15 @@
         <source>Not a number: type a percentage such as 2.5</source>
         <translation>یہ عدد نہیں؛ 2.5 جیسا فیصد لکھیں</translation>
     </message>
+    <message id="candleOpen">
+        <source>Open</source>
+        <extracomment>A candle's opening price, in the chart's tooltip.</extracomment>
+        <translation>ابتدائی</translation>
+    </message>
+    <message id="candleClose">
+        <source>Close</source>
+        <extracomment>A candle's closing price, in the chart's tooltip.</extracomment>
+        <translation>اختتامی</translation>
+    </message>
 </context>
 </TS>

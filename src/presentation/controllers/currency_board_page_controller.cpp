@@ -379,20 +379,19 @@ void CurrencyBoardPageController::saveCurrencySelection(const QStringList &symbo
     updateDisplayPricesByCurrency();
 }
 
-void CurrencyBoardPageController::openCurrencyDetailBottomSheet(int row)
+void CurrencyBoardPageController::openCurrencyDetailBottomSheet(const QString &symbol)
 {
-    if (row < 0 || row >= _displayCurrencies.count())
+    if (_displayCurrencies.rowOf(symbol) < 0)
         return;
-    loadTodayHistory(_displayCurrencies.records().at(row).symbol().value_or(QString()));
-    emit currencyDetailSheetRequested(row, _appController.selectedCurrency() == CurrencyConvertorType::Kelvo);
+    loadTodayHistory(symbol);
+    emit currencyDetailSheetRequested(symbol, _appController.selectedCurrency() == CurrencyConvertorType::Kelvo);
 }
 
-void CurrencyBoardPageController::openCurrencyChartBottomSheet(int row)
+void CurrencyBoardPageController::openCurrencyChartBottomSheet(const QString &symbol)
 {
-    if (row < 0 || row >= _displayCurrencies.count())
+    if (_displayCurrencies.rowOf(symbol) < 0)
         return;
-    const CurrenciesBoardResponse &record = _displayCurrencies.records().at(row);
-    emit currencyChartSheetRequested(row, record.symbol().value_or(QString()) + QStringLiteral("/USD"));
+    emit currencyChartSheetRequested(symbol, symbol + QStringLiteral("/USD"));
 }
 
 QString CurrencyBoardPageController::getCurrentFormattedDateTime() const

@@ -132,10 +132,12 @@ public:
     Q_INVOKABLE void onCurrencyChanged(CurrencyConvertorTypes::CurrencyConvertorType type);
 
     // The three views that hang off the board. The controller decides what they get; the page
-    // that listens to the signals shows them.
+    // that listens to the signals shows them. A sheet is opened for a shown record by its symbol,
+    // never by its place in the list, which the next refresh or choice may give to another
+    // currency; a symbol that is not shown opens nothing.
     Q_INVOKABLE void showCurrencySelectionDialog();
-    Q_INVOKABLE void openCurrencyDetailBottomSheet(int row);
-    Q_INVOKABLE void openCurrencyChartBottomSheet(int row);
+    Q_INVOKABLE void openCurrencyDetailBottomSheet(const QString &symbol);
+    Q_INVOKABLE void openCurrencyChartBottomSheet(const QString &symbol);
     // The management dialog's save action.
     Q_INVOKABLE void saveCurrencySelection(const QStringList &symbols);
     // The drawer's privacy entry: clears every stored rate and says so.
@@ -160,10 +162,10 @@ signals:
     void todayHistoryChanged();
     // The management dialog is to open with every record of `currencies`, these symbols chosen.
     void currencySelectionDialogRequested(const QStringList &initialSymbols);
-    // The detail sheet of displayed row `row`, with whole numbers when `isKelvo`.
-    void currencyDetailSheetRequested(int row, bool isKelvo);
-    // The chart sheet of displayed row `row`, for the time-series symbol "<symbol>/USD".
-    void currencyChartSheetRequested(int row, const QString &timeSeriesSymbol);
+    // The detail sheet of the shown record `symbol`, with whole numbers when `isKelvo`.
+    void currencyDetailSheetRequested(const QString &symbol, bool isKelvo);
+    // The chart sheet of the shown record `symbol`, for the time-series symbol "<symbol>/USD".
+    void currencyChartSheetRequested(const QString &symbol, const QString &timeSeriesSymbol);
 
 private:
     void setLoading(bool loading);

@@ -28,6 +28,14 @@ QVariantMap span(double fromY, double toY)
     return {{QStringLiteral("fromY"), fromY}, {QStringLiteral("toY"), toY}};
 }
 
+// The candle's time on the clerk's clock. A time the service sent with a zone is an instant, kept
+// in UTC, and is shown in the machine's zone; one sent without a zone is shown as it was given.
+QTime shownTime(const TimeSeriesValues &candle)
+{
+    const QDateTime &when = candle.datetime();
+    return (when.timeSpec() == Qt::LocalTime ? when : when.toLocalTime()).time();
+}
+
 } // namespace
 
 CurrencyChartBottomSheetController::CurrencyChartBottomSheetController(const Dependencies &dependencies,
@@ -48,15 +56,23 @@ void CurrencyChartBottomSheetController::setRefreshInterval(std::chrono::millise
     _refreshTimer.setInterval(interval);
 }
 
-void CurrencyChartBottomSheetController::init(const TimeSeriesRequest &request)
+QFuture<void> CurrencyChartBottomSheetController::init(const TimeSeriesRequest &request)
 {
+    // Figures and candles belong to one currency: a sheet for another one starts empty, so its
+    // header never stands over the previous currency's prices while the fetch runs. A new fetch of
+    // the same currency keeps what is shown until its answer.
+    if (request.symbol() != _request.symbol()) {
+        setErrorMessage(QString());
+        setCandles({});
+        setFigures(0.0, 0.0, 0.0, 0.0);
+    }
     _request = request;
     ++_generation;
     _answered = false;
     setStoredAsOf(QString());
     setHistoryLine({});
     _loadStoredSeries();
-    fetchCandles();
+    return fetchCandles();
 }
 
 void CurrencyChartBottomSheetController::_loadStoredSeries()
@@ -111,18 +127,23 @@ void CurrencyChartBottomSheetController::setHistoryLine(QVariantList line)
     emit historyLineChanged();
 }
 
-void CurrencyChartBottomSheetController::init(const QString &symbol, const QString &interval, const QString &range)
+QFuture<void> CurrencyChartBottomSheetController::init(const QString &symbol, const QString &interval,
+                                                       const QString &range)
 {
-    init(TimeSeriesRequest({.symbol = symbol, .interval = interval, .range = range}));
+    return init(TimeSeriesRequest({.symbol = symbol, .interval = interval, .range = range}));
 }
 
 QFuture<void> CurrencyChartBottomSheetController::fetchCandles()
 {
-    // The figures stay as they are (the previous currency's, for a new sheet) until the answer.
     setLoading(true);
     setErrorMessage(QString());
     return Async::then(_fetchTimeSeries.call(_request), this,
-                       [this](const ApiResult<TimeSeriesResponse> &result) {
+                       [this, asked = _request](const ApiResult<TimeSeriesResponse> &result) {
+                           // An answer for a currency whose sheet has since given way to another
+                           // one would put its prices under the other's name; the fetch of the
+                           // request now shown ends the loading.
+                           if (asked.symbol() != _request.symbol())
+                               return;
                            if (result.isSuccess()) {
                                _answered = true;
                                setStoredAsOf(QString());
@@ -203,6 +224,11 @@ QVariantList CurrencyChartBottomSheetController::buildGroups() const
             {QStringLiteral("body"), span(std::min(candle.open(), candle.close()),
                                           std::max(candle.open(), candle.close()))},
             {QStringLiteral("label"), hourLabel(candle)},
+            {QStringLiteral("time"), shownTime(candle).toString(QStringLiteral("HH:mm"))},
+            {QStringLiteral("openText"), formatNumber(candle.open(), figureDecimals)},
+            {QStringLiteral("highText"), formatNumber(candle.high(), figureDecimals)},
+            {QStringLiteral("lowText"), formatNumber(candle.low(), figureDecimals)},
+            {QStringLiteral("closeText"), formatNumber(candle.close(), figureDecimals)},
         });
     }
     return groups;
@@ -210,7 +236,7 @@ QVariantList CurrencyChartBottomSheetController::buildGroups() const
 
 QString CurrencyChartBottomSheetController::hourLabel(const TimeSeriesValues &candle)
 {
-    return QStringLiteral("%1").arg(candle.datetime().time().hour(), 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1").arg(shownTime(candle).hour(), 2, 10, QLatin1Char('0'));
 }
 
 QVariantList CurrencyChartBottomSheetController::candlesForQml() const

@@ -22,9 +22,11 @@ class TimeSeriesResponse;
 // The view-model of the chart sheet: one instance serves every sheet the board opens. It fetches
 // a currency's hourly candles, keeps them oldest first with the four figures the sheet shows
 // (last price, change against the close before, highest high, lowest low), and repeats the last
-// request every minute once a fetch has succeeded. Closing a sheet leaves data and timer alone;
-// only onClose stops the timer. An answer that arrives after the controller is gone touches
-// nothing.
+// request every minute once a fetch has succeeded. Candles and figures always belong to the
+// currency of the current request: a request for another currency clears them at once, and an
+// answer for a currency no longer asked for is dropped. Closing a sheet leaves data and timer
+// alone; only onClose stops the timer. An answer that arrives after the controller is gone
+// touches nothing.
 class CurrencyChartBottomSheetController : public QObject
 {
     Q_OBJECT
@@ -103,27 +105,30 @@ public:
     [[nodiscard]] const TimeSeriesRequest &request() const { return _request; }
     [[nodiscard]] bool isRefreshScheduled() const { return _refreshTimer.isActive(); }
 
-    // The sheet calls init on every build: stores the request and fetches it.
-    void init(const TimeSeriesRequest &request);
+    // The sheet calls init on every build: stores the request and fetches it; the fetch's end, as
+    // fetchCandles gives it.
+    QFuture<void> init(const TimeSeriesRequest &request);
     // The board's request for a time-series symbol ("EUR/USD").
-    Q_INVOKABLE void init(const QString &symbol, const QString &interval = boardInterval,
-                          const QString &range = boardRange);
+    Q_INVOKABLE QFuture<void> init(const QString &symbol, const QString &interval = boardInterval,
+                                   const QString &range = boardRange);
 
     // Fetches the stored request; finishes once the answer has been applied, and ends cancelled
     // when the controller is gone first.
     Q_INVOKABLE QFuture<void> fetchCandles();
 
     // One group per candle, oldest first: {x, rising, wick: {fromY, toY}, body: {fromY, toY},
-    // label}. The wick runs from low to high, the body between open and close; `rising` (open not
-    // above close) picks green over red; `label` is the candle's hour as two digits. Pixel widths
-    // and colours are the chart's, so the controller holds no look.
+    // label, time, openText, highText, lowText, closeText}. The wick runs from low to high, the
+    // body between open and close; `rising` (open not above close) picks green over red; `label`
+    // is the candle's hour as two digits and `time` its hour and minute, both on the clerk's
+    // clock; the four prices are formatted like the figures. Pixel widths and colours are the
+    // chart's, so the controller holds no look.
     Q_INVOKABLE QVariantList buildGroups() const;
 
     // Lifecycle hook of the route: stops the automatic refresh.
     Q_INVOKABLE void onClose();
 
-    // The candle's hour (0 to 23) as two digits, in the time the value is stored in: UTC when the
-    // service's text carried a zone, local time otherwise.
+    // The candle's hour (0 to 23) as two digits: in the machine's time zone when the service's
+    // text carried a zone, as given otherwise.
     [[nodiscard]] static QString hourLabel(const TimeSeriesValues &candle);
 
 signals:

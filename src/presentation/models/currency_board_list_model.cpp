@@ -2,6 +2,8 @@
 
 #include "utils/formatters/format_number.h"
 
+#include <algorithm>
+
 namespace {
 
 QVariant orNull(const std::optional<double> &value)
@@ -77,6 +79,8 @@ QVariant CurrencyBoardListModel::data(const QModelIndex &index, int role) const
     case BuyPriceTextRole: return formatFigure(record.buyPrice(), isKelvo(record));
     case SellPriceTextRole: return formatFigure(record.sellPrice(), isKelvo(record));
     case OrderTextRole: return record.order() ? QVariant(QString::number(*record.order())) : QVariant::fromValue(nullptr);
+    case CashsRole: return ratesAsMaps(record.cashs(), _quotedIn == CurrencyConvertorType::Kelvo);
+    case RemittancesRole: return ratesAsMaps(record.remittances(), _quotedIn == CurrencyConvertorType::Kelvo);
     default: return {};
     }
 }
@@ -96,6 +100,8 @@ QHash<int, QByteArray> CurrencyBoardListModel::roleNames() const
         {BuyPriceTextRole, "buyPriceText"},
         {SellPriceTextRole, "sellPriceText"},
         {OrderTextRole, "orderText"},
+        {CashsRole, "cashs"},
+        {RemittancesRole, "remittances"},
     };
 }
 
@@ -132,10 +138,17 @@ QVariantMap CurrencyBoardListModel::get(int row) const
     for (auto it = names.cbegin(); it != names.cend(); ++it)
         map.insert(QString::fromLatin1(it.value()), data(index(row), it.key()));
     const CurrenciesBoardResponse &record = _records.at(row);
-    const bool whole = isKelvo(record);
     map.insert(QStringLiteral("hasCashs"), record.cashs().has_value());
     map.insert(QStringLiteral("hasRemittances"), record.remittances().has_value());
-    map.insert(QStringLiteral("cashs"), ratesAsMaps(record.cashs(), whole));
-    map.insert(QStringLiteral("remittances"), ratesAsMaps(record.remittances(), whole));
     return map;
+}
+
+int CurrencyBoardListModel::rowOf(const QString &symbol) const
+{
+    if (symbol.isEmpty())
+        return -1;
+    const auto found = std::find_if(_records.cbegin(), _records.cend(), [&symbol](const CurrenciesBoardResponse &record) {
+        return record.symbol() == symbol;
+    });
+    return found == _records.cend() ? -1 : int(found - _records.cbegin());
 }

@@ -10,7 +10,8 @@
 // Board records as the views read them, one row per record. A refresh that brings the same
 // symbols in the same order changes the rows in place (dataChanged), so the tiles that show them
 // stay as they are; any other refresh resets the model. Figures come both raw (null when the
-// service sent none) and formatted for the currency they were quoted in.
+// service sent none) and formatted for the currency they were quoted in; every view (the board's
+// grid, the sheets, any other display of the rates) reads the same roles.
 class CurrencyBoardListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -34,6 +35,11 @@ public:
         SellPriceTextRole,
         // The record's order in decimal (a text: QML's numbers hold 53 bits), or null.
         OrderTextRole,
+        // The cash and remittance rates: lists of maps with title, symbol, the three figures and
+        // their texts. Their texts follow the display currency alone: a Kelvo or rial record
+        // quoted in another currency still lists its rates with four decimals.
+        CashsRole,
+        RemittancesRole,
     };
     Q_ENUM(Role)
 
@@ -50,9 +56,12 @@ public:
     // Replaces the rows with `records`, quoted in `quotedIn`.
     void setRecords(const QList<CurrenciesBoardResponse> &records, CurrencyConvertorType quotedIn);
 
-    // One row as a map of the role names above, for views that show a single record; the cash
-    // and remittance rates come as lists of maps with the same figure keys. Empty when out of range.
+    // One row as a map of the role names above, for views that show a single record, with
+    // hasCashs and hasRemittances (whether the service sent the lists at all). Empty when out of
+    // range.
     Q_INVOKABLE QVariantMap get(int row) const;
+    // The row of the record with `symbol`; -1 when none has it (or the symbol is empty).
+    Q_INVOKABLE int rowOf(const QString &symbol) const;
 
     // True when `symbol` is quoted in whole numbers whatever the display currency.
     [[nodiscard]] static bool isHomeUnit(const std::optional<QString> &symbol);

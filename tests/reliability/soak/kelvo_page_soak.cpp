@@ -166,7 +166,7 @@ int main(int argc, char **argv)
                     progress();
                 }
             });
-            board->openCurrencyChartBottomSheet(chartRow);
+            board->openCurrencyChartBottomSheet(symbols.at(chartRow));
             // The flag is shared with the grouped rates' fetch, which a successful board fetch
             // starts before clearing it: it rises once per board fetch.
             QObject::connect(board, &CurrencyBoardPageController::isLoadingChanged, &app, [&] {

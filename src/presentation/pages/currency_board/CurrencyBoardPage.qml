@@ -7,8 +7,9 @@ import Kelvo.Controls
 
 // The currency board: the last update, the header with the management button, then the tiles in
 // a grid with the letter banner after the first row. The grid is a list of rows, so only the rows
-// on screen exist however long the board is, and a refresh with the same symbols updates the
-// tiles in place. Pull it down (or press F5 / Ctrl+R) to refresh.
+// on screen exist however long the board is; each row shows its run of the board's list through
+// the list's roles, so a refresh with the same symbols updates each tile in place. Pull it down
+// (or press F5 / Ctrl+R) to refresh.
 FocusScope {
     id: page
 
@@ -17,20 +18,28 @@ FocusScope {
     readonly property CurrencyBoardListModel records: controller.displayCurrencies
     readonly property int columns: AppDimens.isTablet ? 5 : 2
     readonly property real gap: AppDimens.spaceM
-    readonly property real cellSize: Math.max(0, (rows.width - (columns - 1) * gap) / columns)
+    readonly property real cellSize: Math.max(0, (scrollArea.width - (columns - 1) * gap) / columns)
     readonly property int recordCount: records.count
     readonly property int gridRows: Math.ceil(recordCount / columns)
-    // Grows with every change of the shown figures, so the tiles read them again in place.
-    property int revision: 0
     // True from a pull until the refresh it started has ended.
     property bool pullRefreshing: false
 
-
-    Connections {
-        target: page.records
-        function onDataChanged() { page.revision++; }
-        function onModelReset() { page.revision++; }
+    // A tile of the grid: the record's roles, and a tap that opens the sheet of its currency.
+    component Tile: CurrencyBoardItem {
+        id: tile
+        required title
+        required symbol
+        required image
+        required isRegister
+        required priceText
+        required buyPriceText
+        required sellPriceText
+        objectName: "boardTile"
+        width: page.cellSize
+        height: page.cellSize
+        onTapped: page.openRecord(tile.symbol, tile.isRegister)
     }
+
     Connections {
         target: page.controller
         function onIsLoadingChanged() {
@@ -52,11 +61,11 @@ FocusScope {
         page.controller.fetchCurrencies();
     }
 
-    function openRecord(row: int, registered: bool) {
+    function openRecord(symbol: string, registered: bool) {
         if (registered)
-            page.controller.openCurrencyDetailBottomSheet(row);
+            page.controller.openCurrencyDetailBottomSheet(symbol);
         else
-            page.controller.openCurrencyChartBottomSheet(row);
+            page.controller.openCurrencyChartBottomSheet(symbol);
     }
 
     Column {
@@ -160,11 +169,11 @@ FocusScope {
                      || placeholders.contentY < -AppDimens.spaceL
         }
 
-        // The tiles, the banner after the first row. The rows stay in place under the
+        // The first row of tiles, the banner, then the other rows. They stay in place under the
         // placeholders while a refresh runs.
         ListView {
             id: rows
-            objectName: "boardRows"
+            objectName: "boardGrid"
             anchors.fill: parent
             // Rates stored by an earlier run stay on screen while this run's first fetch waits.
             visible: !page.controller.isLoading || page.controller.showingStoredRates
@@ -173,7 +182,7 @@ FocusScope {
             spacing: page.gap
             cacheBuffer: page.cellSize * 2
             reuseItems: true
-            model: page.gridRows + (page.recordCount > 0 ? 1 : 0)
+            model: page.recordCount > 0 ? page.gridRows + 1 : 0
             topMargin: page.pullRefreshing ? AppDimens.space3xl : 0
             bottomMargin: AppDimens.space2xl
             onDragEnded: {
@@ -186,50 +195,37 @@ FocusScope {
                 id: rowItem
                 required property int index
                 readonly property bool isBanner: index === 1
-                readonly property int gridRow: index === 0 ? 0 : index - 1
                 width: rows.width
-                height: isBanner ? banner.implicitHeight : page.cellSize
+                height: isBanner ? (banner.item ? banner.item.implicitHeight : 0) : page.cellSize
 
-                LetterBanner {
-                    id: banner
-                    objectName: "letterBanner"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    visible: rowItem.isBanner && rows.visible
-                    enabled: rowItem.isBanner
-                    letter: page.controller.letter
-                    isDark: Theme.dark
-                    bannerHeight: AppDimens.letterBannerHeight
+                // This row's records: the first row's, or those of a row under the banner.
+                RowRangeModel {
+                    id: rowRecords
+                    source: page.records
+                    first: Math.max(0, rowItem.index - 1) * page.columns
+                    limit: rowItem.isBanner ? 0 : page.columns
                 }
 
                 Row {
-                    visible: !rowItem.isBanner
+                    width: parent.width
                     spacing: page.gap
                     Repeater {
-                        model: page.columns
-                        delegate: CurrencyBoardItem {
-                            id: tile
-                            required property int index
-                            readonly property int recordIndex: rowItem.gridRow * page.columns + index
-                            // The revision is part of the condition, not a bare read: the QML compiler drops
-                            // a statement that has no effect, and with it the binding's only
-                            // link to the model's changes.
-                            readonly property var record: page.revision >= 0 && !rowItem.isBanner
-                                                          && recordIndex < page.recordCount
-                                                          ? page.records.get(recordIndex) : null
-                            objectName: "boardTile"
-                            visible: record !== null
-                            width: page.cellSize
-                            height: page.cellSize
-                            title: record ? record.title : ""
-                            symbol: record ? record.symbol : ""
-                            image: record ? record.image : ""
-                            isRegister: record ? record.isRegister : false
-                            priceText: record ? record.priceText : ""
-                            buyPriceText: record ? record.buyPriceText : ""
-                            sellPriceText: record ? record.sellPriceText : ""
-                            onTapped: page.openRecord(tile.recordIndex, tile.isRegister)
-                        }
+                        model: rowRecords
+                        delegate: Tile {}
+                    }
+                }
+
+                ComponentHost {
+                    id: banner
+                    width: parent.width
+                    fill: false
+                    active: rowItem.isBanner
+                    sourceComponent: LetterBanner {
+                        objectName: "letterBanner"
+                        width: rows.width
+                        letter: page.controller.letter
+                        isDark: Theme.dark
+                        bannerHeight: AppDimens.letterBannerHeight
                     }
                 }
             }

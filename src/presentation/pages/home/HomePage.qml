@@ -142,37 +142,10 @@ AppScaffold {
     CurrencyDetailBottomSheet {
         controller: page.board
     }
-    BottomSheet {
-        id: chartSheet
-        objectName: "chartSheet"
-        property int row: -1
-        property string timeSeriesSymbol: ""
-        readonly property var record: row >= 0 ? page.board.displayCurrencies.get(row) : ({})
-        sheetHeight: chartContent.item ? chartContent.item.implicitHeight : 0
-
-        // Each opening builds the sheet afresh, which fetches the currency's candles.
-        ComponentHost {
-            id: chartContent
-            anchors.fill: parent
-            active: chartSheet.visible
-            sourceComponent: CurrencyChartBottomSheet {
-                controller: page.chart
-                appController: page.appController
-                timeSeriesSymbol: chartSheet.timeSeriesSymbol
-                title: chartSheet.record.title ?? ""
-                symbol: chartSheet.record.symbol ?? ""
-                image: chartSheet.record.image ?? ""
-                onCloseRequested: chartSheet.close()
-            }
-        }
-    }
-    Connections {
-        target: page.board
-        function onCurrencyChartSheetRequested(row: int, timeSeriesSymbol: string) {
-            chartSheet.row = row;
-            chartSheet.timeSeriesSymbol = timeSeriesSymbol;
-            chartSheet.open();
-        }
+    CurrencyChartSheet {
+        board: page.board
+        chart: page.chart
+        appController: page.appController
     }
 
     // The board starts once the page has been drawn. (Qt 6.4's description of the Qt object gives

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Kelvo.Theme
+import Kelvo.Controls
 
 // The frame every bottom sheet shares: it slides up from the window's bottom edge over the dimmed
 // page and is `sheetHeight` tall (never taller than the window). Children go into the sheet.
@@ -20,6 +21,8 @@ T.Popup {
     // How far a drag has pulled the sheet below its place.
     property real dragOffset: 0
     property Item _focusBefore: null
+    // Nothing beneath the sheet reacts to the pointer while it is open.
+    readonly property OverlayInputGuard _inputGuard: OverlayInputGuard { popup: sheet }
     // Whether its focus ring showed: the keyboard opened the sheet.
     property bool _ringBefore: false
 

@@ -10,46 +10,20 @@ import Kelvo.Controls
 // figures arrive formatted from the board's list (whole numbers for a Kelvo quote, four decimals
 // otherwise) and the sheet adds no arithmetic. It opens by itself when the board asks, and
 // follows the board's refreshes while open.
-BottomSheet {
+BoardRecordSheet {
     id: sheet
 
     required property CurrencyBoardPageController controller
 
-    // The record shown, as CurrencyBoardListModel.get gives a row of the displayed list.
-    property var record: ({})
+    records: controller.displayCurrencies
 
     readonly property string title: record.title ?? ""
-    readonly property string symbol: record.symbol ?? ""
     readonly property var cashs: record.cashs ?? []
     readonly property var remittances: record.remittances ?? []
 
-    function openFor(row) {
-        record = controller.displayCurrencies.get(row);
-        open();
-    }
-
-    // A refresh re-quotes the record or reorders the list: the sheet reads its symbol's row again,
-    // and keeps the last figures when the symbol has left the board.
-    function reread() {
-        const shown = controller.displayCurrencies;
-        for (let row = 0; row < shown.count; ++row) {
-            const candidate = shown.get(row);
-            if (candidate.symbol === symbol) {
-                record = candidate;
-                return;
-            }
-        }
-    }
-
     Connections {
         target: sheet.controller
-        function onCurrencyDetailSheetRequested(row, isKelvo) { sheet.openFor(row); }
-    }
-    Connections {
-        target: sheet.controller.displayCurrencies
-        enabled: sheet.visible
-        function onDataChanged() { sheet.reread(); }
-        function onModelReset() { sheet.reread(); }
+        function onCurrencyDetailSheetRequested(symbol: string) { sheet.openFor(symbol); }
     }
 
     sheetHeight: parent ? parent.height * 0.85 : 0

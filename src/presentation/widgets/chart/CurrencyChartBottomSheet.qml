@@ -6,8 +6,9 @@ import Kelvo.Controls
 // The content of the chart sheet for one currency of the board: the header (tap to fetch again),
 // the change, last price, low and high, and the 210-pixel chart box (the chart, "No Data" or the
 // progress ring). It starts the controller's fetch when it is made, and again when the language
-// or the theme changes, as a rebuild of the sheet would. The figures keep their previous values
-// while a fetch runs. It is as tall as its content; the bottom sheet around it is the caller's.
+// or the theme changes, as a rebuild of the sheet would. A new fetch of the same currency keeps
+// the figures in view until its answer; another currency starts empty under the progress ring.
+// It is as tall as its content; the bottom sheet around it is the caller's.
 FocusScope {
     id: root
 
@@ -32,7 +33,17 @@ FocusScope {
     implicitWidth: 480
     implicitHeight: content.implicitHeight + 2 * AppDimens.spaceL
 
-    Component.onCompleted: root.controller.init(root.timeSeriesSymbol)
+    // Made: from then on another currency in the same sheet fetches its own series, so header and
+    // figures never name two currencies.
+    property bool _made: false
+    Component.onCompleted: {
+        root.controller.init(root.timeSeriesSymbol);
+        _made = true;
+    }
+    onTimeSeriesSymbolChanged: {
+        if (_made)
+            root.controller.init(root.timeSeriesSymbol);
+    }
 
     Connections {
         target: root.appController

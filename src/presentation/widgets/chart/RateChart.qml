@@ -4,13 +4,23 @@ import Kelvo
 import Kelvo.Theme
 
 // The candlestick chart of the chart sheet: the candles, the hour labels in the strip under the
-// axis (every step-th candle, two digits, 6 pixels below the axis) and the tooltip of the bar
-// being pointed at. It reads time from left to right in every language.
+// axis (every step-th candle, two digits, 6 pixels below the axis) and the tooltip of the candle
+// being pointed at (its time, open, high, low and close). It reads time from left to right in
+// every language.
 CandlestickChart {
     id: chart
 
     // A text summary for screen readers: the first and last hour, the low and the high.
     property string summary: ""
+
+    // One candle as a sentence: its time, then open, high, low and close.
+    function reading(candle: var): string {
+        if (!candle)
+            return "";
+        return candle.time + ", " + qsTrId("candleOpen") + " " + candle.openText + ", " + qsTrId("high") + " "
+            + candle.highText + ", " + qsTrId("low") + " " + candle.lowText + ", " + qsTrId("candleClose") + " "
+            + candle.closeText;
+    }
 
     wickWidth: AppDimens.space3xs
     bodyWidth: AppDimens.spaceM
@@ -39,8 +49,8 @@ CandlestickChart {
         }
     }
 
-    // One entry per candle for screen readers, standing over its wick and named by its hour, so
-    // that the hours can be counted and walked one by one.
+    // One entry per candle for screen readers, standing over its wick and read like its tooltip,
+    // so that the candles can be counted and walked one by one.
     Repeater {
         model: chart.groups
 
@@ -57,31 +67,74 @@ CandlestickChart {
             width: Math.max(1, bar.width)
             height: Math.max(1, bar.height)
             Accessible.role: Accessible.ListItem
-            Accessible.name: modelData.label
+            Accessible.name: chart.reading(modelData)
         }
     }
 
     Rectangle {
         id: tip
+
+        // The candle pointed at, as the controller describes it (time and the four prices,
+        // formatted like the figures).
+        readonly property var candle: chart.touchedIndex >= 0 && chart.touchedIndex < chart.groups.length
+                                      ? chart.groups[chart.touchedIndex] : null
+        // Label and price of each line, in the order a clerk reads a candle.
+        readonly property var cells: candle ? [qsTrId("candleOpen"), candle.openText, qsTrId("high"), candle.highText,
+                                               qsTrId("low"), candle.lowText, qsTrId("candleClose"), candle.closeText]
+                                            : []
+
         objectName: "chartTooltip"
-        visible: chart.touchedIndex >= 0
-        width: tipText.implicitWidth + 2 * AppDimens.spaceS
-        height: tipText.implicitHeight + 2 * AppDimens.space2xs
-        // Above the bar, inside the chart's width.
-        x: Math.max(0, Math.min(chart.width - width, chart.touchedPoint.x - width / 2))
-        y: Math.max(0, chart.touchedPoint.y - height - AppDimens.space2xs)
+        visible: candle !== null
+        width: tipBody.implicitWidth + 2 * AppDimens.spaceS
+        height: tipBody.implicitHeight + 2 * AppDimens.spaceXs
+        // Beside the candle, so the candle itself stays in view: after it when there is room,
+        // before it otherwise; level with its high, inside the chart's height.
+        x: {
+            const reach = chart.bodyWidth / 2 + AppDimens.spaceXs;
+            const after = chart.touchedPoint.x + reach;
+            return after + width <= chart.width ? after : Math.max(0, chart.touchedPoint.x - reach - width);
+        }
+        y: Math.max(0, Math.min(chart.height - height, chart.touchedPoint.y))
         radius: AppDimens.space2xs
         color: Theme.dark ? "#E6F0F0F2" : "#E6263238"
+        Accessible.role: Accessible.ToolTip
+        Accessible.name: chart.reading(tip.candle)
 
-        Text {
-            id: tipText
-            anchors.centerIn: parent
-            text: chart.touchedText
-            textFormat: Text.PlainText
-            color: Theme.dark ? "black" : "white"
-            font.family: Theme.latinFamily
-            font.pixelSize: AppDimens.fontXs
-            font.bold: true
+        Column {
+            id: tipBody
+            x: AppDimens.spaceS
+            y: AppDimens.spaceXs
+            spacing: AppDimens.space3xs
+
+            Text {
+                objectName: "chartTooltipTime"
+                text: tip.candle ? tip.candle.time : ""
+                textFormat: Text.PlainText
+                color: Theme.dark ? "black" : "white"
+                font.family: Theme.latinFamily
+                font.pixelSize: AppDimens.fontXs
+                font.bold: true
+            }
+            Grid {
+                columns: 2
+                columnSpacing: AppDimens.spaceS
+                Repeater {
+                    model: tip.cells
+                    delegate: Text {
+                        required property int index
+                        required property string modelData
+                        readonly property bool isPrice: index % 2 === 1
+                        objectName: isPrice ? "chartTooltipPrice" : "chartTooltipLabel"
+                        text: modelData
+                        textFormat: Text.PlainText
+                        color: Theme.dark ? "black" : "white"
+                        opacity: isPrice ? 1 : 0.8
+                        font.family: isPrice ? Theme.latinFamily : Theme.fontFamily
+                        font.pixelSize: AppDimens.fontXs
+                        font.bold: isPrice
+                    }
+                }
+            }
         }
     }
 }

@@ -1,7 +1,6 @@
 #include "candlestick_chart.h"
 
 #include <QJSValue>
-#include <QLocale>
 #include <QQuickWindow>
 #include <QSGNode>
 #include <QSGRectangleNode>
@@ -297,19 +296,14 @@ QRectF CandlestickChart::barRect(int index, int bar) const
 
 void CandlestickChart::touchAt(QPointF position)
 {
-    // The first bar whose area, grown by 4 pixels on every side, holds the point: the wick comes
-    // before the body, so within the wick's reach the high is named.
+    // The candle of the first bar whose area, grown by 4 pixels on every side, holds the point.
     for (qsizetype at = 0; at < _toBars.size(); ++at) {
         const QRectF reach = _toBars.at(at).rect.adjusted(-touchExtent, -touchExtent, touchExtent, touchExtent);
         if (!reach.contains(position))
             continue;
         const int index = int(at / 2);
-        const Group &group = _groups.at(index);
-        const Span &span = at % 2 == 0 ? group.wick : group.body;
-        const double upper = std::max(span.fromY, span.toY);
-        const QRectF rect = _toBars.at(at).rect;
-        setTouched(index, QString::number(upper, 'f', QLocale::FloatingPointShortest),
-                   QPointF(rect.center().x(), rect.top()));
+        const QRectF wick = _toBars.at(qsizetype(index) * 2).rect;
+        setTouched(index, QPointF(wick.center().x(), wick.top()));
         return;
     }
     clearTouch();
@@ -317,15 +311,14 @@ void CandlestickChart::touchAt(QPointF position)
 
 void CandlestickChart::clearTouch()
 {
-    setTouched(-1, QString(), QPointF());
+    setTouched(-1, QPointF());
 }
 
-void CandlestickChart::setTouched(int index, const QString &text, QPointF point)
+void CandlestickChart::setTouched(int index, QPointF point)
 {
-    if (index == _touchedIndex && text == _touchedText && point == _touchedPoint)
+    if (index == _touchedIndex && point == _touchedPoint)
         return;
     _touchedIndex = index;
-    _touchedText = text;
     _touchedPoint = point;
     emit touchedChanged();
 }

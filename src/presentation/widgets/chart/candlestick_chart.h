@@ -18,8 +18,8 @@
 // of `labelStripHeight` pixels below it for the hour labels (which QML draws from axisLabels).
 // Bars are scene-graph rectangle nodes: both the OpenGL and the software renderer draw those,
 // whereas a geometry node with per-vertex colour draws nothing under the software renderer.
-// Pointing at a bar (hover or press, within 4 pixels) names its upper value in touchedText;
-// nothing zooms or pans.
+// Pointing at a bar (hover or press, within 4 pixels) names its candle in touchedIndex, for the
+// tooltip that reads that candle; nothing zooms or pans.
 class CandlestickChart : public QQuickItem
 {
     Q_OBJECT
@@ -46,10 +46,8 @@ class CandlestickChart : public QQuickItem
     Q_PROPERTY(qreal plotHeight READ plotHeight NOTIFY axisLabelsChanged)
     // The labels to show: {x (the group's centre), text}, for every `step`-th group.
     Q_PROPERTY(QVariantList axisLabels READ axisLabels NOTIFY axisLabelsChanged)
-    // The bar being pointed at: its group (-1 for none), its upper value as text, and the middle
-    // of its top edge.
+    // The candle being pointed at (-1 for none), and the middle of its top (the top of its wick).
     Q_PROPERTY(int touchedIndex READ touchedIndex NOTIFY touchedChanged)
-    Q_PROPERTY(QString touchedText READ touchedText NOTIFY touchedChanged)
     Q_PROPERTY(QPointF touchedPoint READ touchedPoint NOTIFY touchedChanged)
 
 public:
@@ -86,7 +84,6 @@ public:
     [[nodiscard]] qreal plotHeight() const;
     [[nodiscard]] QVariantList axisLabels() const { return _axisLabels; }
     [[nodiscard]] int touchedIndex() const { return _touchedIndex; }
-    [[nodiscard]] QString touchedText() const { return _touchedText; }
     [[nodiscard]] QPointF touchedPoint() const { return _touchedPoint; }
 
     // The vertical range for the lowest low and highest high: each padded by 2 % of their
@@ -151,7 +148,7 @@ private:
     [[nodiscard]] QList<Bar> shownBars() const;
     [[nodiscard]] qreal groupCenter(int index) const;
     [[nodiscard]] qreal yFor(double value) const;
-    void setTouched(int index, const QString &text, QPointF point);
+    void setTouched(int index, QPointF point);
 
     QVariantList _groupsSource;
     QList<Group> _groups;
@@ -175,6 +172,5 @@ private:
 
     QVariantList _axisLabels;
     int _touchedIndex = -1;
-    QString _touchedText;
     QPointF _touchedPoint;
 };

@@ -11,6 +11,8 @@ Popup {
     id: root
 
     readonly property var service: ShareSheetService
+    // Nothing beneath the sheet reacts to the pointer while it is open.
+    readonly property OverlayInputGuard _inputGuard: OverlayInputGuard { popup: root }
 
     parent: T.Overlay.overlay
     anchors.centerIn: parent

@@ -23,6 +23,8 @@ T.Popup {
     // True once this opening has saved: a hurried second click while the dialog fades saves nothing.
     property bool _saved: false
     property Item _focusBefore: null
+    // Nothing beneath the dialog reacts to the pointer while it is open.
+    readonly property OverlayInputGuard _inputGuard: OverlayInputGuard { popup: dialog }
 
     // Opens with `initialSymbols` chosen (duplicates dropped, order kept).
     function openWith(initialSymbols) {

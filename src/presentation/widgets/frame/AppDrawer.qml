@@ -27,6 +27,8 @@ Drawer {
     // (the window's content would hold them otherwise, with no ring anywhere).
     focus: true
     property Item _focusBefore: null
+    // Nothing beneath the drawer reacts to the pointer while it is open.
+    readonly property OverlayInputGuard _inputGuard: OverlayInputGuard { popup: root }
     property bool _ringBefore: false
     onAboutToShow: {
         _focusBefore = background.Window.activeFocusItem;
