@@ -158,7 +158,7 @@ def main():
         # A currency without cash quotes opens its chart: 25 hourly candles.
         desk.press(franc)
         chart = desk.find("chart", None, timeout=60)
-        candles = desk.find_all("list item", re.compile(r"^[0-9]{2}$"), count=25, within=chart, timeout=30)
+        candles = desk.find_all("list item", re.compile(r"^[0-9]{2}:00, Open "), count=25, within=chart, timeout=30)
         check(len(candles) == 25, "the chart has %d candles" % len(candles))
         log("chart:", chart.name, "candles:", len(candles))
         desk.key("Escape")

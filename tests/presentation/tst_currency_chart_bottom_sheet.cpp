@@ -326,18 +326,22 @@ private slots:
         QTRY_VERIFY(tip->isVisible());
         QCOMPARE(c.chart->touchedIndex(), index);
         QCOMPARE(c.view.find(QStringLiteral("chartTooltipTime"))->property("text").toString(), time);
-        QStringList shown;
-        // In reading order: the grid's cells as laid out, left to right, row by row.
-        QList<QQuickItem *> cells = PageHarness::findAll(tip, QStringLiteral("chartTooltipLabel"))
-            + PageHarness::findAll(tip, QStringLiteral("chartTooltipPrice"));
-        std::sort(cells.begin(), cells.end(), [](QQuickItem *a, QQuickItem *b) {
-            const QPointF pa = a->mapToScene({0, 0});
-            const QPointF pb = b->mapToScene({0, 0});
-            return qFuzzyCompare(pa.y(), pb.y()) ? pa.x() < pb.x() : pa.y() < pb.y();
-        });
-        for (QQuickItem *cell : cells)
-            shown.append(cell->property("text").toString());
-        QCOMPARE(shown, lines);
+        // In reading order: the grid's cells as laid out, left to right, row by row. The grid
+        // places its cells on the frame after they appear, so the order is read until it settles.
+        const auto shown = [tip] {
+            QList<QQuickItem *> cells = PageHarness::findAll(tip, QStringLiteral("chartTooltipLabel"))
+                + PageHarness::findAll(tip, QStringLiteral("chartTooltipPrice"));
+            std::sort(cells.begin(), cells.end(), [](QQuickItem *a, QQuickItem *b) {
+                const QPointF pa = a->mapToScene({0, 0});
+                const QPointF pb = b->mapToScene({0, 0});
+                return qFuzzyCompare(pa.y(), pb.y()) ? pa.x() < pb.x() : pa.y() < pb.y();
+            });
+            QStringList texts;
+            for (QQuickItem *cell : cells)
+                texts.append(cell->property("text").toString());
+            return texts;
+        };
+        QTRY_COMPARE(shown(), lines);
         // Beside the candle, not over it, and inside the chart.
         const QRectF tipArea(tip->mapToScene({0, 0}), tip->size());
         QVERIFY(!tipArea.intersects(QRectF(c.chart->mapToScene(body.topLeft()), body.size())));
