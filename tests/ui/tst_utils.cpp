@@ -72,6 +72,38 @@ private slots:
         QCOMPARE(_opened.first(), QUrl(address.trimmed()));
     }
 
+    // Some mail clients attach the files a "mailto:" address names; a letter's link must not.
+    void mailAddressesKeepOnlyRecipientsSubjectAndBody_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("attachment") << "mailto:desk@example.com?attach=/etc/passwd" << "mailto:desk@example.com";
+        QTest::newRow("everything a client may honour")
+            << "mailto:desk@example.com?subject=Rates&cc=x@evil.test&body=Hello%20there&bcc=y@evil.test"
+               "&attachment=%2Fetc%2Fpasswd&to=z@evil.test&in-reply-to=%3Cid%3E"
+            << "mailto:desk@example.com?subject=Rates&body=Hello%20there";
+        QTest::newRow("names in any case") << "MAILTO:desk@example.com?ATTACH=~/.ssh/id_rsa&SUBJECT=Hi"
+                                           << "mailto:desk@example.com?subject=Hi";
+        QTest::newRow("an encoded name") << "mailto:desk@example.com?%61ttach=/etc/passwd&%62ody=x"
+                                         << "mailto:desk@example.com?body=x";
+        QTest::newRow("body exactly as encoded")
+            << "mailto:a@example.com?body=A%20%26%20B%2B1%3D2%25%0A%D9%85" << "mailto:a@example.com?body=A%20%26%20B%2B1%3D2%25%0A%D9%85";
+        QTest::newRow("first subject only") << "mailto:a@example.com?subject=one&subject=two"
+                                            << "mailto:a@example.com?subject=one";
+        QTest::newRow("fragment") << "mailto:a@example.com#attach=/etc/passwd" << "mailto:a@example.com";
+        QTest::newRow("several recipients") << "mailto:a@example.com,b@example.com?attach=x"
+                                            << "mailto:a@example.com,b@example.com";
+        QTest::newRow("the share sheet's report") << "mailto:?body=IBAN%3A%20DE89" << "mailto:?body=IBAN%3A%20DE89";
+    }
+    void mailAddressesKeepOnlyRecipientsSubjectAndBody()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, opened);
+        QCOMPARE(_utils->openUrl(address).result(), true);
+        QCOMPARE(_opened.size(), 1);
+        QCOMPARE(_opened.first().toString(QUrl::FullyEncoded), opened);
+    }
+
     void openUrlReportsASystemThatCannotOpen()
     {
         _handlerResult = false;
