@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <string_view>
 #include <thread>
 
 using Json = nlohmann::json;
@@ -105,6 +107,19 @@ std::string readUntilClosed(int fd)
     }
 }
 
+// A "Name:   1234 kB" line of another process's /proc status, in bytes; -1 when unknown.
+qint64 procStatusBytes(qint64 pid, const QByteArray &name)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
 int statusOf(const std::string &answer)
 {
     return answer.rfind("HTTP/1.1 ", 0) == 0 && answer.size() >= 12 ? std::stoi(answer.substr(9, 3)) : 0;
@@ -158,6 +173,7 @@ private slots:
     void headerFloodsAreCutShort();
     void slowClientsDoNotStarveTheRest();
     void pipelinedRequestsAreAllAnswered();
+    void oversizedAnswersAreBoundedAndStreamed();
     void theTokenIsComparedAsSent();
     void helpWarnsThatTheTokenOptionIsVisible();
 
@@ -761,6 +777,66 @@ void TestHttp::pipelinedRequestsAreAllAnswered()
     QCOMPARE(count, size_t(3));
     QVERIFY(answers.find("\"lang\"") < answers.find("\"brand\"")); // in the order asked
     QVERIFY(answers.find("\"brand\"") < answers.find("\"rate\""));
+}
+
+// An oversized answer is at most 64 MB, and it is streamed rather than built: four clients
+// reading the largest at once cost the server less memory than one such answer.
+void TestHttp::oversizedAnswersAreBoundedAndStreamed()
+{
+    FinanceApiProcess server;
+    QVERIFY2(server.start(token, fixedMarket), qPrintable(server.errorString()));
+    const int serverPort = server.baseUrl().port();
+    const httplib::Headers headers{{"Authorization", "Bearer " + token.toStdString()}};
+    httplib::Client control("127.0.0.1", serverPort);
+    const auto refused = control.Post("/_control/faults?path=/FinanceApi/swift&mode=oversized&bytes=268435456",
+                                      headers, std::string(), "text/plain");
+    QVERIFY(refused);
+    QCOMPARE(refused->status, 400);
+    QVERIFY2(refused->body.find("67108864") != std::string::npos, refused->body.c_str());
+    constexpr size_t largest = 64u * 1024 * 1024;
+    const auto accepted = control.Post("/_control/faults?path=/FinanceApi/swift&mode=oversized&bytes=67108864",
+                                       headers, std::string(), "text/plain");
+    QVERIFY(accepted);
+    QCOMPARE(accepted->status, 200);
+
+    const qint64 before = procStatusBytes(server.processId(), "VmRSS");
+    QVERIFY(before > 0);
+    std::atomic<int> whole{0};
+    std::vector<std::thread> readers;
+    for (int c = 0; c < 4; ++c) {
+        readers.emplace_back([&whole, &headers, serverPort] {
+            httplib::Client client("127.0.0.1", serverPort);
+            client.set_read_timeout(60, 0);
+            // Counted as it comes: the test keeps no copy either.
+            size_t received = 0;
+            char first = 0;
+            char last = 0;
+            size_t paddingAt = std::string::npos;
+            const auto result = client.Get("/FinanceApi/swift?country=DE", headers,
+                                           [&](const char *data, size_t length) {
+                                               if (received == 0 && length > 0)
+                                                   first = data[0];
+                                               if (paddingAt == std::string::npos && received < 65536) {
+                                                   const std::string_view part(data, length);
+                                                   if (const size_t at = part.find("\"padding\":\"xxxx"); at != part.npos)
+                                                       paddingAt = received + at;
+                                               }
+                                               if (length > 0)
+                                                   last = data[length - 1];
+                                               received += length;
+                                               return true;
+                                           });
+            if (result && result->status == 200 && received == largest && first == '[' && last == ']'
+                && paddingAt != std::string::npos)
+                ++whole;
+        });
+    }
+    for (auto &reader : readers)
+        reader.join();
+    const qint64 peak = procStatusBytes(server.processId(), "VmHWM");
+    QCOMPARE(whole.load(), 4);
+    qInfo("server memory: %.1f MB before, %.1f MB at its peak", double(before) / (1 << 20), double(peak) / (1 << 20));
+    QVERIFY2(peak - before < qint64(largest), qPrintable(QString::number(double(peak - before) / (1 << 20)) + " MB"));
 }
 
 // A token holding "%41" matches only itself, never "A".
