@@ -15,6 +15,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <string_view>
 #include <thread>
 
@@ -174,6 +176,7 @@ private slots:
     void slowClientsDoNotStarveTheRest();
     void pipelinedRequestsAreAllAnswered();
     void oversizedAnswersAreBoundedAndStreamed();
+    void slowReadersHoldNoWorker();
     void theTokenIsComparedAsSent();
     void helpWarnsThatTheTokenOptionIsVisible();
 
@@ -777,6 +780,90 @@ void TestHttp::pipelinedRequestsAreAllAnswered()
     QCOMPARE(count, size_t(3));
     QVERIFY(answers.find("\"lang\"") < answers.find("\"brand\"")); // in the order asked
     QVERIFY(answers.find("\"brand\"") < answers.find("\"rate\""));
+}
+
+// Eight clients pipeline twelve requests each for an answer of 520 KB, and read a kilobyte every
+// 100 ms. With
+// four workers, ordinary requests are all answered well within their 8-second time-out, and
+// each slow reader is dropped once it has not taken its answer within the deadline.
+void TestHttp::slowReadersHoldNoWorker()
+{
+    FinanceApiProcess server;
+    QVERIFY2(server.start(token, QStringList{"--threads", "4", "--fault",
+                                             "/FinanceApi/pref-lang:mode=oversized,bytes=532480"} + fixedMarket),
+             qPrintable(server.errorString()));
+    const int serverPort = server.baseUrl().port();
+    const std::string auth = "Authorization: Bearer " + token.toStdString() + "\r\n";
+    const std::string large = "GET /FinanceApi/pref-lang HTTP/1.1\r\nHost: 127.0.0.1\r\n" + auth + "\r\n";
+    constexpr int slowClients = 8;
+    std::atomic<int> dropped{0};
+    std::atomic<qint64> lastDropMs{0};
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<std::thread> readers;
+    for (int c = 0; c < slowClients; ++c) {
+        readers.emplace_back([&, serverPort] {
+            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            // A small window, so the answers wait in the server rather than in this process.
+            const int window = 16 * 1024;
+            setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+            const timeval timeout{1, 0};
+            setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(static_cast<uint16_t>(serverPort));
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+                ::close(fd);
+                return;
+            }
+            // More answers than the kernel's buffers hold (4 MB on Linux), so the server must
+            // wait for this client.
+            std::string requests;
+            for (int r = 0; r < 12; ++r)
+                requests += large;
+            ::send(fd, requests.data(), requests.size(), MSG_NOSIGNAL);
+            char buffer[1024];
+            while (clock.elapsed() < 30000) {
+                const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+                if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                    ++dropped;
+                    lastDropMs = std::max(lastDropMs.load(), clock.elapsed());
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            ::close(fd);
+        });
+    }
+    QTest::qWait(1000);
+
+    std::atomic<int> answered{0};
+    std::atomic<qint64> longestMs{0};
+    std::vector<std::thread> ordinary;
+    for (int n = 0; n < 12; ++n) {
+        ordinary.emplace_back([&, serverPort] {
+            httplib::Client client("127.0.0.1", serverPort);
+            client.set_connection_timeout(8, 0);
+            client.set_read_timeout(8, 0);
+            QElapsedTimer timer;
+            timer.start();
+            const auto result = client.Get("/FinanceApi/bin?bin=411111", {{"Authorization", "Bearer " + token.toStdString()}});
+            if (result && result->status == 200)
+                ++answered;
+            longestMs = std::max(longestMs.load(), timer.elapsed());
+        });
+    }
+    for (auto &client : ordinary)
+        client.join();
+    for (auto &reader : readers)
+        reader.join();
+    qInfo("ordinary requests answered: %d of 12, the slowest in %lld ms; slow readers dropped: %d, the last at %lld ms",
+          answered.load(), static_cast<long long>(longestMs.load()), dropped.load(),
+          static_cast<long long>(lastDropMs.load()));
+    QCOMPARE(answered.load(), 12);
+    QVERIFY(longestMs.load() < 8000);
+    QCOMPARE(dropped.load(), slowClients);
 }
 
 // An oversized answer is at most 64 MB, and it is streamed rather than built: four clients
