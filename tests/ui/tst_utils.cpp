@@ -151,6 +151,42 @@ private slots:
         sheet->detachSheet();
     }
 
+    // The sheet lays out each line of a report up to a result row's length, and the first lines
+    // only; the report itself, copied or e-mailed, stays whole.
+    void thePreviewCutsWhatWouldHoldTheWindow_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("preview");
+        const QString emoji = QStringLiteral("\U0001F3E6"); // two UTF-16 units
+        const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"); // one character as read
+        QTest::newRow("a short report") << "🏦 BIN Report\nBin: 457173\n" << "🏦 BIN Report\nBin: 457173\n";
+        QTest::newRow("exactly a row's length") << QString(500, u'a') << QString(500, u'a');
+        QTest::newRow("a megabyte line") << "Issuer: " + QString(1 << 20, u'B') + "\nCountry: DK\n"
+                                         << "Issuer: " + QString(492, u'B') + "\u2026\nCountry: DK\n";
+        QTest::newRow("never half an emoji") << QString(499, u'a') + emoji.repeated(10) << QString(499, u'a') + "\u2026";
+        QTest::newRow("never part of a joined emoji")
+            << QString(497, u'a') + family.repeated(3) << QString(497, u'a') + "\u2026";
+        QTest::newRow("a value of many lines")
+            << QStringLiteral("x\n").repeated(100000) << QStringLiteral("x\n").repeated(SheetShareService::maxPreviewLines) + "\u2026";
+    }
+    void thePreviewCutsWhatWouldHoldTheWindow()
+    {
+        QFETCH(QString, report);
+        QFETCH(QString, preview);
+        QCOMPARE(SheetShareService::previewOf(report), preview);
+
+        auto *sheet = qobject_cast<SheetShareService *>(_utils->shareService());
+        sheet->attachSheet();
+        QFuture<void> shared = _utils->shareContent(report);
+        QCOMPARE(sheet->preview(), preview);
+        QCOMPARE(sheet->text(), report);
+        sheet->copyText();
+        QCOMPARE(QGuiApplication::clipboard()->text(), report);
+        sheet->close();
+        QTRY_VERIFY(shared.isFinished());
+        sheet->detachSheet();
+    }
+
     void mailtoCarriesTheWholeReport()
     {
         const QString report = QStringLiteral("Bank: A & B\nRate: 5% + fee=?\nنام بانک: ملی");

@@ -74,8 +74,10 @@ Popup {
             clip: true
 
             Text {
+                objectName: "sharePreview"
                 width: root.availableWidth
-                text: root.service.text
+                // The report as laid out; copy and e-mail take it whole.
+                text: root.service.preview
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.textColor
