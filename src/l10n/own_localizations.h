@@ -18,7 +18,8 @@ class QTranslator;
     X(shareClose)                  \
     X(dateYear)                    \
     X(dateMonth)                   \
-    X(dateDay)
+    X(dateDay)                     \
+    X(resultsNotShown)
 
 class OwnLocalizations
 {

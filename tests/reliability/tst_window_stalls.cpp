@@ -1,14 +1,18 @@
 // The window under what once froze it, measured as a person feels it: the longest time the UI
-// thread went without a turn (UiStallProbe). The share sheet over a megabyte value, through the
-// real root view over the fake chain.
+// thread went without a turn (UiStallProbe) and, where memory was the trouble, the most the
+// process grew by. The share sheet over a megabyte value and checker answers of 100,000 records,
+// each through the real root view over the fake chain.
 
 #include "checker_fixture.h"
 #include "fake_chain.h"
 #include "page_harness.h"
+#include "process_memory.h"
 #include "root_view.h"
 #include "ui_stall_probe.h"
 #include "presentation/controllers/bin_checker_page_controller.h"
 #include "presentation/controllers/kelvo_app_controller.h"
+#include "presentation/controllers/swift_checker_page_controller.h"
+#include "presentation/controllers/vat_checker_page_controller.h"
 #include "presentation/navigation/navigator.h"
 #include "presentation/navigation/route_scope.h"
 #include "presentation/shell/ui_services.h"
@@ -106,6 +110,11 @@ struct Shell
     QQuickWindow *window = nullptr;
 };
 
+double inMegabytes(qint64 bytes)
+{
+    return double(bytes) / megabyte;
+}
+
 } // namespace
 
 class TestWindowStalls : public QObject
@@ -117,7 +126,11 @@ class TestWindowStalls : public QObject
     QString newSettings() { return _dir.filePath(QStringLiteral("prefs%1.ini").arg(++_files)); }
 
 private slots:
-    void initTestCase() { registerApplicationFonts(); }
+    void initTestCase()
+    {
+        registerApplicationFonts();
+        ProcessMemory::countHeap();
+    }
 
     // A bank name of a megabyte held the window 49 seconds when Share was pressed: the sheet laid
     // the whole report out. It lays out each line as a result row does; the report is whole.
@@ -164,6 +177,100 @@ private slots:
         sheet->copyText();
         QCOMPARE(QGuiApplication::clipboard()->text(), sheet->text());
         sheet->close();
+    }
+
+    // Answers of 100,000 records held the window for seconds (BIN 2.3 s) and took 250 to 290 MB:
+    // the list shows the first records with a line saying how many it leaves out.
+    void aHundredThousandRecordsShowTheirFirstRecords_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::newRow("BIN") << QStringLiteral("bin");
+        QTest::newRow("SWIFT") << QStringLiteral("swift");
+        QTest::newRow("VAT") << QStringLiteral("vat");
+    }
+    void aHundredThousandRecordsShowTheirFirstRecords()
+    {
+        QFETCH(QString, tool);
+        constexpr int records = 100000;
+        Shell shell(newSettings());
+        QVERIFY(shell.open(QStringLiteral("/%1_checker_page").arg(tool), tool + QStringLiteral("CheckerPage")));
+        RouteScope *scope = shell.navigator->currentScope();
+        CheckerPageController *controller = nullptr;
+        // Fills the fake answer with `count` records (one first, for the page's first cards).
+        std::function<void(int)> answer;
+        if (tool == u"bin") {
+            controller = scope->find<BinCheckerPageController>();
+            shell.type(QStringLiteral("binField"), QStringLiteral("4"));
+            answer = [&shell](int count) {
+                QList<BinResponse> list;
+                list.reserve(count);
+                for (int i = 0; i < count; ++i)
+                    list.append(binRecord(QString::number(400000 + i), QStringLiteral("Visa"),
+                                          QStringLiteral("Bank %1").arg(i)));
+                shell.chain.repository.bin.answerSuccess(list);
+            };
+        } else if (tool == u"swift") {
+            auto *swift = scope->find<SwiftCheckerPageController>();
+            swift->setBankText(QStringLiteral("bank"));
+            controller = swift;
+            answer = [&shell](int count) {
+                QList<SwiftResponse> list;
+                list.reserve(count);
+                for (int i = 0; i < count; ++i)
+                    list.append(SwiftResponse({.country = QStringLiteral("Germany"),
+                                               .countryCode = QStringLiteral("DE"),
+                                               .swiftCode = QStringLiteral("BANK%1").arg(i),
+                                               .bankName = QStringLiteral("Bank %1").arg(i),
+                                               .city = QStringLiteral("Berlin"),
+                                               .branch = QStringLiteral("Branch %1").arg(i)}));
+                shell.chain.repository.swift.answerSuccess(list);
+            };
+        } else {
+            auto *vat = scope->find<VatCheckerPageController>();
+            vat->onCountryChange(QStringLiteral("DE"));
+            controller = vat;
+            answer = [&shell](int count) {
+                QList<VatResponse> list;
+                list.reserve(count);
+                for (int i = 0; i < count; ++i)
+                    list.append(VatResponse({.country = QStringLiteral("DE"),
+                                             .type = QStringLiteral("reduced"),
+                                             .rate = 7,
+                                             .date = QStringLiteral("2024-01-01"),
+                                             .category = QStringLiteral("Category %1").arg(i)}));
+                shell.chain.repository.vat.answerSuccess(list);
+            };
+        }
+        QVERIFY(controller);
+        const QString firstCard = tool + QStringLiteral("Card0");
+
+        // An ordinary answer first: the making of the page's first cards is not what is measured.
+        answer(1);
+        shell.click(shell.find(QStringLiteral("checkButton")));
+        QTRY_VERIFY(shell.find(firstCard));
+        QTRY_VERIFY(!controller->isLoading());
+        answer(records);
+        QVERIFY(shell.nextFrame());
+
+        ProcessMemory::startPeakWatch();
+        UiStallProbe probe;
+        probe.start();
+        shell.click(shell.find(QStringLiteral("checkButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(shell.find(QStringLiteral("leftOutNote")), 60000);
+        QTRY_VERIFY(shell.find(firstCard));
+        QVERIFY(shell.nextFrame());
+        const qint64 stall = probe.stop();
+        const qint64 growth = ProcessMemory::peakGrowthBytes();
+        qInfo("%s, 100,000 records: the window stalled at most %lld ms; memory grew by %.1f MB", qPrintable(tool), stall,
+              inMegabytes(growth));
+
+        QCOMPARE(shell.find(tool + QStringLiteral("List"))->property("count").toInt(),
+                 int(CheckerPageController::maxShownRecords));
+        QCOMPARE(controller->leftOutCount(), records - int(CheckerPageController::maxShownRecords));
+        QCOMPARE(shell.find(QStringLiteral("leftOutNote"))->property("text").toString(),
+                 QStringLiteral("99,500 more results not shown"));
+        QVERIFY2(stall < 250, qPrintable(QStringLiteral("%1 ms").arg(stall)));
+        QVERIFY2(growth < 50 * megabyte, qPrintable(QStringLiteral("%1 MB").arg(inMegabytes(growth))));
     }
 };
 

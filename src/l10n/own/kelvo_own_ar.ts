@@ -31,5 +31,9 @@
         <source>Day</source>
         <translation>اليوم</translation>
     </message>
+    <message id="resultsNotShown">
+        <source>%1 more results not shown</source>
+        <translation>لم تُعرض %1 نتيجة أخرى</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
         <source>Day</source>
         <translation>Tag</translation>
     </message>
+    <message id="resultsNotShown">
+        <source>%1 more results not shown</source>
+        <translation>%1 weitere Ergebnisse nicht angezeigt</translation>
+    </message>
 </context>
 </TS>

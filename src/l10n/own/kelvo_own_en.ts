@@ -31,5 +31,9 @@
         <source>Day</source>
         <translation>Day</translation>
     </message>
+    <message id="resultsNotShown">
+        <source>%1 more results not shown</source>
+        <translation>%1 more results not shown</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
         <source>Day</source>
         <translation>روز</translation>
     </message>
+    <message id="resultsNotShown">
+        <source>%1 more results not shown</source>
+        <translation>%1 نتیجهٔ دیگر نشان داده نشد</translation>
+    </message>
 </context>
 </TS>

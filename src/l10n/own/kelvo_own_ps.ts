@@ -31,5 +31,9 @@
         <source>Day</source>
         <translation>ورځ</translation>
     </message>
+    <message id="resultsNotShown">
+        <source>%1 more results not shown</source>
+        <translation>نورې %1 پایلې نه دي ښودل شوې</translation>
+    </message>
 </context>
 </TS>

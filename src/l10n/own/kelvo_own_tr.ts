@@ -31,5 +31,9 @@
         <source>Day</source>
         <translation>Gün</translation>
     </message>
+    <message id="resultsNotShown">
+        <source>%1 more results not shown</source>
+        <translation>%1 sonuç daha gösterilmedi</translation>
+    </message>
 </context>
 </TS>

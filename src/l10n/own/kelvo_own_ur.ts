@@ -31,5 +31,9 @@
         <source>Day</source>
         <translation>دن</translation>
     </message>
+    <message id="resultsNotShown">
+        <source>%1 more results not shown</source>
+        <translation>مزید %1 نتائج نہیں دکھائے گئے</translation>
+    </message>
 </context>
 </TS>

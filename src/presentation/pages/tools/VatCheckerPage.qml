@@ -88,64 +88,79 @@ CheckerPage {
     }
 
     results: Component {
-        ListView {
-            objectName: "vatList"
-            clip: true
-            spacing: AppDimens.spaceM
-            boundsBehavior: Flickable.StopAtBounds
-            model: page.controller.vatList
-            ScrollBar.vertical: ScrollBar {}
-            Accessible.role: Accessible.List
-            delegate: ResultCard {
-                id: card
-                required property var modelData
-                required property int index
-                objectName: "vatCard" + index
-                width: ListView.view.width
-                height: implicitHeight
-                rows: modelData.rows
-                onShareRequested: Utils.shareContent(page.controller.reportText(index))
+        // The list, and under it the line that says how many records it leaves out.
+        Item {
+            ListView {
+                objectName: "vatList"
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: leftOut.top
+                clip: true
+                spacing: AppDimens.spaceM
+                boundsBehavior: Flickable.StopAtBounds
+                model: page.controller.vatList
+                ScrollBar.vertical: ScrollBar {}
+                Accessible.role: Accessible.List
+                delegate: ResultCard {
+                    id: card
+                    required property var modelData
+                    required property int index
+                    objectName: "vatCard" + index
+                    width: ListView.view.width
+                    height: implicitHeight
+                    rows: modelData.rows
+                    onShareRequested: Utils.shareContent(page.controller.reportText(index))
 
-                footer: Column {
-                    objectName: "categoryBlock"
-                    width: parent ? parent.width : 0
-                    topPadding: AppDimens.spaceXs
-                    bottomPadding: AppDimens.spaceXs
-                    spacing: AppDimens.space3xs
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: "Category: " + card.modelData.category
-
-                    Text {
-                        objectName: "categoryLabel"
-                        width: parent.width
-                        text: "Category:"
-                        textFormat: Text.PlainText
-                        font.bold: true
-                        font.family: Theme.latinFamily
-                        font.pixelSize: AppDimens.fontS
-                        color: Theme.textColor
-                    }
-
-                    TextEdit {
-                        objectName: "categoryValue"
-                        width: parent.width
-                        text: card.modelData.category
-                        textFormat: TextEdit.PlainText
-                        readOnly: true
-                        selectByMouse: true
-                        selectByKeyboard: true
-                        activeFocusOnPress: true
-                        wrapMode: TextEdit.Wrap
-                        horizontalAlignment: TextEdit.AlignLeft
-                        font.family: Theme.latinFamily
-                        font.pixelSize: AppDimens.fontS
-                        color: Theme.textColor
-                        selectionColor: Theme.palette.accentViolet
-                        selectedTextColor: "white"
+                    footer: Column {
+                        objectName: "categoryBlock"
+                        width: parent ? parent.width : 0
+                        topPadding: AppDimens.spaceXs
+                        bottomPadding: AppDimens.spaceXs
+                        spacing: AppDimens.space3xs
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: "Category: " + text
+                        Accessible.name: "Category: " + card.modelData.category
+
+                        Text {
+                            objectName: "categoryLabel"
+                            width: parent.width
+                            text: "Category:"
+                            textFormat: Text.PlainText
+                            font.bold: true
+                            font.family: Theme.latinFamily
+                            font.pixelSize: AppDimens.fontS
+                            color: Theme.textColor
+                        }
+
+                        TextEdit {
+                            objectName: "categoryValue"
+                            width: parent.width
+                            text: card.modelData.category
+                            textFormat: TextEdit.PlainText
+                            readOnly: true
+                            selectByMouse: true
+                            selectByKeyboard: true
+                            activeFocusOnPress: true
+                            wrapMode: TextEdit.Wrap
+                            horizontalAlignment: TextEdit.AlignLeft
+                            font.family: Theme.latinFamily
+                            font.pixelSize: AppDimens.fontS
+                            color: Theme.textColor
+                            selectionColor: Theme.palette.accentViolet
+                            selectedTextColor: "white"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: "Category: " + text
+                        }
                     }
                 }
+            }
+            LeftOutNote {
+                id: leftOut
+                objectName: "leftOutNote"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                count: page.controller.leftOutCount
             }
         }
     }
