@@ -119,7 +119,7 @@ CheckerPage {
                         bottomPadding: AppDimens.spaceXs
                         spacing: AppDimens.space3xs
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: "Category: " + card.modelData.category
+                        Accessible.name: "Category: " + card.modelData.category.substring(0, 500)
 
                         Text {
                             objectName: "categoryLabel"
@@ -135,7 +135,10 @@ CheckerPage {
                         TextEdit {
                             objectName: "categoryValue"
                             width: parent.width
-                            text: card.modelData.category
+                            // Laid out up to 500 characters, like a row's value: a server's text can be
+                            // megabytes long.
+                            text: card.modelData.category.length > 500 ? card.modelData.category.substring(0, 500)
+                                                                        : card.modelData.category
                             textFormat: TextEdit.PlainText
                             readOnly: true
                             selectByMouse: true
