@@ -323,17 +323,23 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shell.navigator->currentRoute(), QStringLiteral("/home_page"), 10000);
     }
 
-    // The notification overlay is not made with the window but on the first notification, and
-    // still comes in with its entrance rather than at once; a second notification finds it made.
-    void theNotificationOverlayIsMadeByItsFirstNotification()
+    // The notification overlay is not made with the window, but once the home page has been
+    // drawn, before any notification needs it; it still comes in with its entrance rather than
+    // at once, and a second notification finds it made.
+    void theNotificationOverlayIsMadeOnceTheHomePageIsDrawn()
     {
         Shell shell(newSettings());
+        QQuickItem *overlay = shell.findAnywhere(QStringLiteral("snackBarLoader"));
+        QVERIFY(overlay);
+        QCOMPARE(overlay->property("source").toUrl(), QUrl());
         QVERIFY(shell.home());
-        QVERIFY(!shell.find(QStringLiteral("snackBarCard")));
+        QTRY_COMPARE_WITH_TIMEOUT(overlay->property("progress").toDouble(), 1.0, 20000);
+        QQuickItem *card = shell.findAnywhere(QStringLiteral("snackBarCard"));
+        QVERIFY(card);
+        QCOMPARE(card->opacity(), 0.0);
 
         shell.ui.utils().showSnackBar(QStringLiteral("Connection timed out"));
-        QQuickItem *card = shell.find(QStringLiteral("snackBarCard"));
-        QVERIFY(card);
+        QTRY_VERIFY(card->opacity() > 0);
         QVERIFY2(card->opacity() < 1, "the card came in at once, without its entrance");
         QTRY_COMPARE_WITH_TIMEOUT(card->opacity(), 1.0, 5000);
         QCOMPARE(shell.find(QStringLiteral("snackBarMessage"))->property("text").toString(),
@@ -345,6 +351,19 @@ private slots:
         QCOMPARE(shell.find(QStringLiteral("snackBarCard")), card);
         QTRY_COMPARE_WITH_TIMEOUT(shell.find(QStringLiteral("snackBarMessage"))->property("text").toString(),
                                   QStringLiteral("\u200fServer error"), 5000);
+    }
+
+    // A notification before the home page (the first-run language request failing on the
+    // splash) makes the overlay itself, and still plays its entrance.
+    void aNotificationBeforeTheHomePageMakesTheOverlay()
+    {
+        Shell shell(newSettings());
+        QVERIFY(!shell.findAnywhere(QStringLiteral("snackBarCard")));
+        shell.ui.utils().showSnackBar(QStringLiteral("No connection"));
+        QTRY_VERIFY_WITH_TIMEOUT(shell.findAnywhere(QStringLiteral("snackBarCard")), 20000);
+        QQuickItem *card = shell.findAnywhere(QStringLiteral("snackBarCard"));
+        QVERIFY2(card->opacity() < 1, "the card came in at once, without its entrance");
+        QTRY_COMPARE_WITH_TIMEOUT(card->opacity(), 1.0, 5000);
     }
 };
 

@@ -1,7 +1,7 @@
 // The window under what once froze it, measured as a person feels it: the longest time the UI
 // thread went without a turn (UiStallProbe) and, where memory was the trouble, the most the
-// process grew by. The share sheet over a megabyte value and checker answers of 100,000 records,
-// each through the real root view over the fake chain.
+// process grew by. The share sheet over a megabyte value, the first notification of a run, and
+// checker answers of 100,000 records, each through the real root view over the fake chain.
 
 #include "checker_fixture.h"
 #include "fake_chain.h"
@@ -77,6 +77,10 @@ struct Shell
         return content->parentItem() ? content->parentItem() : content;
     }
     QQuickItem *find(const QString &name) const { return window ? RootView::findVisible(top(), name) : nullptr; }
+    QQuickItem *findAnywhere(const QString &name) const
+    {
+        return window ? PageHarness::findAll(top(), name).value(0) : nullptr;
+    }
     void click(QQuickItem *item) { RootView::click(window, item); }
     // Enter on a control, as the keyboard presses it: the card's share button may lie below
     // the list's edge, out of the mouse's reach.
@@ -177,6 +181,29 @@ private slots:
         sheet->copyText();
         QCOMPARE(QGuiApplication::clipboard()->text(), sheet->text());
         sheet->close();
+    }
+
+    // The first notification of a run held the window up to a second while its overlay and the
+    // blur's module were made. The overlay is made once the home page has been drawn, a piece at
+    // a time, so the notification itself only shows it.
+    void theFirstNotificationDoesNotHoldTheWindow()
+    {
+        Shell shell(newSettings());
+        QVERIFY(shell.home());
+        QQuickItem *overlay = shell.findAnywhere(QStringLiteral("snackBarLoader"));
+        QVERIFY(overlay);
+        QTRY_COMPARE_WITH_TIMEOUT(overlay->property("progress").toDouble(), 1.0, 20000);
+        QVERIFY(shell.nextFrame());
+
+        UiStallProbe probe;
+        probe.start();
+        shell.ui.utils().showSnackBar(QStringLiteral("Connection timed out"));
+        QTRY_VERIFY(shell.find(QStringLiteral("snackBarCard")));
+        QQuickItem *card = shell.find(QStringLiteral("snackBarCard"));
+        QTRY_COMPARE_WITH_TIMEOUT(card->opacity(), 1.0, 5000);
+        const qint64 stall = probe.stop();
+        qInfo("The first notification: the window stalled at most %lld ms", stall);
+        QVERIFY2(stall < 250, qPrintable(QStringLiteral("%1 ms").arg(stall)));
     }
 
     // Answers of 100,000 records held the window for seconds (BIN 2.3 s) and took 250 to 290 MB:
