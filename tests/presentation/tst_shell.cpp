@@ -24,6 +24,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -118,6 +119,17 @@ class TestShell : public QObject
             QTRY_VERIFY_WITH_TIMEOUT(!drawer() || drawer()->property("position").toDouble() < 0.01, 10000);
             click(find(QStringLiteral("menuButton")));
             QTRY_VERIFY_WITH_TIMEOUT(drawer() && drawer()->property("position").toDouble() > 0.99, 10000);
+        }
+
+        // Clicks an entry of the open drawer that closes it, and returns once the drawer has slid
+        // shut and gone from the window: until it has gone, a modal drawer takes the next key or
+        // click itself, whatever lies under it, even at the end of its slide.
+        bool clickClosingEntry(const QString &entry)
+        {
+            QSignalSpy closed(drawer(), SIGNAL(closed()));
+            click(findAnywhere(entry));
+            return QTest::qWaitFor(
+                [this, &closed] { return closed.count() > 0 && drawer()->property("position").toDouble() < 0.01; }, 10000);
         }
 
         UiServices ui;
@@ -304,17 +316,16 @@ private slots:
         shell.click(shell.find(QStringLiteral("tab0")));
         QTRY_VERIFY_WITH_TIMEOUT(shell.find(QStringLiteral("calculatorTab")), 10000);
         shell.openDrawer();
-        shell.click(shell.findAnywhere(QStringLiteral("aboutUsEntry")));
+        QVERIFY(shell.clickClosingEntry(QStringLiteral("aboutUsEntry")));
         QTRY_COMPARE_WITH_TIMEOUT(shell.navigator->currentRoute(), QStringLiteral("/about_us_page"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(shell.find(QStringLiteral("aboutUsPage")), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(shell.drawer() == nullptr || shell.drawer()->property("position").toDouble() < 0.01, 10000);
         QTest::keyClick(shell.window, Qt::Key_Escape);
         QTRY_COMPARE_WITH_TIMEOUT(shell.navigator->currentRoute(), QStringLiteral("/home_page"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(shell.find(QStringLiteral("calculatorTab")), 10000);
         QVERIFY(shell.drawer()->property("position").toDouble() < 0.01);
         // The back button does the same.
         shell.openDrawer();
-        shell.click(shell.findAnywhere(QStringLiteral("contactUsEntry")));
+        QVERIFY(shell.clickClosingEntry(QStringLiteral("contactUsEntry")));
         QTRY_VERIFY_WITH_TIMEOUT(shell.find(QStringLiteral("contactUsPage")), 10000);
         // The contact page shows the configured address; the web entry, with none configured, is off.
         QVERIFY(shell.find(QStringLiteral("emailEntry"))->isEnabled());
