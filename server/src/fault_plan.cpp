@@ -102,9 +102,9 @@ FaultPlan::Parsed FaultPlan::parse(const std::string &path, const Settings &sett
                 return bad("seconds is a number up to 3600");
             fault.stallSeconds = static_cast<int>(*seconds);
         } else if (key == "bytes") {
-            const auto bytes = parseCount(value, 1, std::int64_t{256} * 1024 * 1024);
+            const auto bytes = parseCount(value, 1, static_cast<std::int64_t>(maxOversizedBytes));
             if (!bytes)
-                return bad("bytes is a number from 1 to 268435456");
+                return bad("bytes is a number from 1 to " + std::to_string(maxOversizedBytes));
             fault.bytes = static_cast<std::size_t>(*bytes);
         } else if (key == "rows") {
             const auto rows = parseCount(value, 0, 2000000);

@@ -32,6 +32,10 @@ public:
         Huge, // the board with N extra rows
     };
 
+    // The most an oversized answer may be. Such an answer is streamed, not built, but the client
+    // under test holds it whole; 64 MB is well past anything the program must cope with.
+    static constexpr std::size_t maxOversizedBytes = 64 * 1024 * 1024;
+
     struct Fault
     {
         std::string path; // an exact path, or "*" for every API path

@@ -112,7 +112,9 @@ std::optional<std::string> badRateGroup(const httplib::Request &request)
     return std::nullopt;
 }
 
-void padTo(nlohmann::ordered_json &body, std::size_t bytes)
+// Sends `body` padded to `bytes` with a "padding" key of x's, streamed: the padding is never
+// built, so a large answer costs the server a few kilobytes, not its size.
+void sendPadded(httplib::Response &response, int status, nlohmann::ordered_json body, std::size_t bytes)
 {
     nlohmann::ordered_json *target = &body;
     if (body.is_array()) {
@@ -120,9 +122,28 @@ void padTo(nlohmann::ordered_json &body, std::size_t bytes)
             body.insert(body.begin(), nlohmann::ordered_json::object());
         target = &body[0];
     }
-    (*target)["padding"] = "";
-    const std::size_t current = ErrorBody::dump(body).size();
-    (*target)["padding"] = std::string(bytes > current ? bytes - current : 0, 'x');
+    // A marker no answer holds stands for the padding in the serialised text.
+    static const std::string marker = "kelvo-padding-marker-2f6c0e";
+    (*target)["padding"] = marker;
+    const std::string text = ErrorBody::dump(body);
+    const std::size_t at = text.find('"' + marker + '"');
+    auto head = std::make_shared<const std::string>(text.substr(0, at + 1));
+    auto tail = std::make_shared<const std::string>(text.substr(at + 1 + marker.size()));
+    const std::size_t padding = bytes > head->size() + tail->size() ? bytes - head->size() - tail->size() : 0;
+    const std::size_t total = head->size() + padding + tail->size();
+    response.status = status;
+    response.set_header("Cache-Control", "no-store");
+    response.set_content_provider(total, "application/json",
+                                  [head, tail, padding](size_t offset, size_t length, httplib::DataSink &sink) {
+                                      static const std::string fill(64 * 1024, 'x');
+                                      if (offset < head->size())
+                                          return sink.write(head->data() + offset, std::min(length, head->size() - offset));
+                                      if (offset < head->size() + padding)
+                                          return sink.write(fill.data(),
+                                                            std::min({length, fill.size(), head->size() + padding - offset}));
+                                      const std::size_t inTail = offset - head->size() - padding;
+                                      return sink.write(tail->data() + inTail, std::min(length, tail->size() - inTail));
+                                  });
 }
 
 } // namespace
@@ -490,9 +511,11 @@ void FinanceServer::serveApi(const httplib::Request &request, httplib::Response 
         Answer answer = answerFor(request);
         if (fault->mode == Mode::WrongTypes && answer.status == 200)
             answer.body = withWrongTypes(answer.body);
+        const int sent = fault->status != 0 ? fault->status : answer.status;
         if (fault->mode == Mode::Oversized && answer.status == 200)
-            padTo(answer.body, fault->bytes);
-        sendJson(response, fault->status != 0 ? fault->status : answer.status, answer.body);
+            sendPadded(response, sent, std::move(answer.body), fault->bytes);
+        else
+            sendJson(response, sent, answer.body);
         return;
     }
     }

@@ -21,8 +21,60 @@
 
 using Clock = std::chrono::steady_clock;
 
+// The part of an answer a client has not taken yet, counted in the server's total while kept.
+class GuardedHttpServer::PendingOutput
+{
+public:
+    explicit PendingOutput(std::atomic<std::size_t> &total) : _total(total) { }
+    ~PendingOutput() { _total -= size(); }
+    PendingOutput(const PendingOutput &) = delete;
+    PendingOutput &operator=(const PendingOutput &) = delete;
+
+    [[nodiscard]] bool empty() const { return _offset == _data.size(); }
+    [[nodiscard]] std::size_t size() const { return _data.size() - _offset; }
+
+    void append(const char *data, std::size_t size)
+    {
+        if (_offset > 0 && _offset >= _data.size() / 2) {
+            _data.erase(0, _offset);
+            _offset = 0;
+        }
+        _data.append(data, size);
+        _total += size;
+    }
+
+    // Sends what the socket takes without waiting: how many bytes, or -1 when the connection failed.
+    ssize_t send(int fd)
+    {
+        std::size_t sent = 0;
+        while (!empty()) {
+            const ssize_t n = ::send(fd, _data.data() + _offset, size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                if (errno == EAGAIN || errno == EWOULDBLOCK)
+                    return static_cast<ssize_t>(sent);
+                return -1;
+            }
+            _offset += static_cast<std::size_t>(n);
+            _total -= static_cast<std::size_t>(n);
+            sent += static_cast<std::size_t>(n);
+        }
+        _data = std::string();
+        _offset = 0;
+        return static_cast<ssize_t>(sent);
+    }
+
+private:
+    std::atomic<std::size_t> &_total;
+    std::string _data;
+    std::size_t _offset = 0;
+};
+
 struct GuardedHttpServer::Connection
 {
+    explicit Connection(std::atomic<std::size_t> &pendingTotal) : pending(pendingTotal) { }
+
     int fd = -1;
     // Bytes read and not yet handed to the library: the request being waited for, and after it
     // whatever a pipelining client sent next.
@@ -41,6 +93,33 @@ struct GuardedHttpServer::Connection
     bool lingering = false;
     Clock::time_point lingerUntil;
     std::size_t lingerDropped = 0;
+    // What the client has not taken yet of its last answer, and when it must have: until then
+    // the intake sends it as the client reads, and reads nothing more from it.
+    PendingOutput pending;
+    Clock::time_point answerDeadline;
+    std::size_t takenSinceDeadline = 0;
+    bool closeAfterAnswer = false;
+
+    void startAnswer(const GuardedHttpServer::Limits &limits)
+    {
+        answerDeadline = Clock::now() + limits.answerDeadline;
+        takenSinceDeadline = 0;
+    }
+    // The client took `bytes` more of its answer: each answerProgressBytes earn it more time.
+    void took(std::size_t bytes, const GuardedHttpServer::Limits &limits)
+    {
+        takenSinceDeadline += bytes;
+        if (takenSinceDeadline >= limits.answerProgressBytes)
+            startAnswer(limits);
+    }
+    // Sends what the socket takes of the kept answer; false when the connection failed.
+    bool sendPending(const GuardedHttpServer::Limits &limits)
+    {
+        const ssize_t sent = pending.send(fd);
+        if (sent > 0)
+            took(static_cast<std::size_t>(sent), limits);
+        return sent >= 0;
+    }
 
     void startWaiting()
     {
@@ -126,19 +205,23 @@ bool waitFor(int fd, short events, std::chrono::milliseconds timeout)
 }
 
 // A connection's socket as the library reads and writes it: first the bytes the intake read
-// ahead, then the socket itself, never past the request's deadline.
+// ahead, then the socket itself, never past the request's deadline. An answer goes out as far as
+// the socket takes it at once; the rest is kept in the connection for the intake to send, up to
+// the limits, beyond which the worker waits for the client, never past the answer's deadline.
 class ConnectionStream final : public httplib::Stream
 {
 public:
-    ConnectionStream(int fd, std::string readAhead, std::chrono::milliseconds readTimeout,
-                     std::chrono::milliseconds writeTimeout, Clock::time_point deadline)
-        : _fd(fd), _buffer(std::move(readAhead)), _readTimeout(readTimeout), _writeTimeout(writeTimeout),
-          _deadline(deadline)
+    ConnectionStream(GuardedHttpServer::Connection &connection, const GuardedHttpServer::Limits &limits,
+                     const std::atomic<std::size_t> &pendingTotal, std::chrono::milliseconds readTimeout,
+                     std::chrono::milliseconds writeTimeout)
+        : _connection(connection), _fd(connection.fd), _buffer(std::move(connection.buffer)), _limits(limits),
+          _pendingTotal(pendingTotal), _readTimeout(readTimeout), _writeTimeout(writeTimeout),
+          _deadline(connection.waitingSince + limits.requestDeadline)
     {
     }
 
     bool is_readable() const override { return _offset < _buffer.size() || waitFor(_fd, POLLIN, readWait()); }
-    bool is_writable() const override { return waitFor(_fd, POLLOUT, _writeTimeout); }
+    bool is_writable() const override { return !_answering || Clock::now() < _connection.answerDeadline; }
 
     ssize_t read(char *ptr, size_t size) override
     {
@@ -159,16 +242,35 @@ public:
 
     ssize_t write(const char *ptr, size_t size) override
     {
-        if (!waitFor(_fd, POLLOUT, _writeTimeout))
-            return -1;
-        ssize_t n = 0;
-        do {
-            n = ::send(_fd, ptr, size, MSG_NOSIGNAL | MSG_DONTWAIT);
-        } while (n < 0 && errno == EINTR);
-        // Room for less than was asked: the library writes again, and the wait above applies.
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return 0;
-        return n;
+        if (!_answering) {
+            _answering = true;
+            _connection.startAnswer(_limits);
+        }
+        GuardedHttpServer::PendingOutput &pending = _connection.pending;
+        size_t done = 0;
+        for (;;) {
+            if (!_connection.sendPending(_limits))
+                return -1;
+            if (pending.empty() && done < size) {
+                const ssize_t n = sendNow(ptr + done, size - done);
+                if (n < 0)
+                    return -1;
+                done += static_cast<size_t>(n);
+                _connection.took(static_cast<size_t>(n), _limits);
+            }
+            const size_t rest = size - done;
+            if (rest == 0)
+                return static_cast<ssize_t>(size);
+            if (pending.size() + rest <= _limits.maxPendingBytes
+                && _pendingTotal.load() + rest <= _limits.maxPendingBytesTotal) {
+                pending.append(ptr + done, rest);
+                return static_cast<ssize_t>(size);
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(_connection.answerDeadline
+                                                                                   - Clock::now());
+            if (left.count() <= 0 || !waitFor(_fd, POLLOUT, std::min(_writeTimeout, left)))
+                return -1;
+        }
     }
 
     void get_remote_ip_and_port(std::string &ip, int &port) const override
@@ -199,12 +301,28 @@ private:
         return std::min(_readTimeout, left);
     }
 
+    // What the socket takes of `size` bytes without waiting; -1 when the connection failed.
+    ssize_t sendNow(const char *ptr, size_t size)
+    {
+        ssize_t n = 0;
+        do {
+            n = ::send(_fd, ptr, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        } while (n < 0 && errno == EINTR);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return 0;
+        return n;
+    }
+
+    GuardedHttpServer::Connection &_connection;
     int _fd;
     std::string _buffer;
     std::size_t _offset = 0;
+    const GuardedHttpServer::Limits &_limits;
+    const std::atomic<std::size_t> &_pendingTotal;
     std::chrono::milliseconds _readTimeout;
     std::chrono::milliseconds _writeTimeout;
     Clock::time_point _deadline;
+    bool _answering = false;
 };
 
 // Runs each accepted socket's task at once on the accepting thread: handing it to the intake
@@ -301,7 +419,7 @@ private:
                     continue;
                 }
                 // A pipelining client's next request may be here already.
-                if (examine(*connection) == Verdict::Ready)
+                if (connection->pending.empty() && examine(*connection) == Verdict::Ready)
                     _dispatch(std::move(connection));
                 else
                     waiting.push_back(std::move(connection));
@@ -309,7 +427,7 @@ private:
 
             entries.assign(1, pollfd{_wake, POLLIN, 0});
             for (const ConnectionPtr &connection : waiting)
-                entries.push_back(pollfd{connection->fd, POLLIN, 0});
+                entries.push_back(pollfd{connection->fd, connection->pending.empty() ? short(POLLIN) : short(POLLOUT), 0});
             int ready = ::poll(entries.data(), entries.size(), static_cast<int>(nextTimeout(waiting).count()));
             if (ready < 0 && errno != EINTR)
                 break;
@@ -323,6 +441,11 @@ private:
             still.reserve(waiting.size());
             for (std::size_t i = 0; i < waiting.size(); ++i) {
                 ConnectionPtr &connection = waiting[i];
+                if (!connection->pending.empty()) {
+                    if (answer(connection, entries[i + 1].revents, now))
+                        still.push_back(std::move(connection));
+                    continue;
+                }
                 const bool readable = (entries[i + 1].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
                 if (readable && !receive(*connection)) {
                     if (!connection->lingering && examine(*connection) == Verdict::Ready) {
@@ -366,13 +489,45 @@ private:
         _incoming.clear();
     }
 
+    // Sends more of a connection's answer as its client reads; once the answer is all sent, the
+    // connection closes or waits for its next request, which may be here already. A client that
+    // has not taken its answer by the deadline is dropped. True when the connection stays waiting.
+    bool answer(ConnectionPtr &connection, short events, Clock::time_point now)
+    {
+        if ((events & (POLLERR | POLLHUP | POLLNVAL)) || ((events & POLLOUT) && !connection->sendPending(_limits))) {
+            ::close(connection->fd);
+            return false;
+        }
+        if (!connection->pending.empty()) {
+            if (now < connection->answerDeadline)
+                return true;
+            // Dropped at once: what the kernel still holds for it is discarded, not sent on.
+            const linger abort{1, 0};
+            setsockopt(connection->fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+            ::close(connection->fd);
+            return false;
+        }
+        if (connection->closeAfterAnswer) {
+            ::close(connection->fd);
+            return false;
+        }
+        connection->startWaiting();
+        if (examine(*connection) == Verdict::Ready) {
+            _dispatch(std::move(connection));
+            return false;
+        }
+        return true;
+    }
+
     // Until the nearest deadline of any waiting connection, at most a second.
     std::chrono::milliseconds nextTimeout(const std::vector<ConnectionPtr> &waiting) const
     {
         const Clock::time_point now = Clock::now();
         Clock::time_point next = now + std::chrono::seconds(1);
         for (const ConnectionPtr &connection : waiting) {
-            if (connection->lingering)
+            if (!connection->pending.empty())
+                next = std::min(next, connection->answerDeadline);
+            else if (connection->lingering)
                 next = std::min(next, connection->lingerUntil);
             else if (connection->buffer.empty())
                 next = std::min(next, connection->waitingSince + _limits.idleTimeout);
@@ -501,7 +656,7 @@ void GuardedHttpServer::shutDown()
 
 bool GuardedHttpServer::process_and_close_socket(socket_t sock)
 {
-    auto connection = std::make_shared<Connection>();
+    auto connection = std::make_shared<Connection>(_pendingBytes);
     connection->fd = sock;
     connection->startWaiting();
     _intake->add(std::move(connection));
@@ -519,10 +674,8 @@ void GuardedHttpServer::serve(ConnectionPtr connection)
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::seconds(seconds)
                                                                      + std::chrono::microseconds(microseconds));
     };
-    ConnectionStream stream(connection->fd, std::move(connection->buffer),
-                            milliseconds(read_timeout_sec_, read_timeout_usec_),
-                            milliseconds(write_timeout_sec_, write_timeout_usec_),
-                            connection->waitingSince + _limits.requestDeadline);
+    ConnectionStream stream(*connection, _limits, _pendingBytes, milliseconds(read_timeout_sec_, read_timeout_usec_),
+                            milliseconds(write_timeout_sec_, write_timeout_usec_));
     const bool answered = process_request(stream, last, closed, [&authorization](httplib::Request &request) {
         // The library percent-decodes header values; the token is compared as it was sent.
         if (authorization) {
@@ -530,11 +683,14 @@ void GuardedHttpServer::serve(ConnectionPtr connection)
             request.headers.emplace("Authorization", *authorization);
         }
     });
-    if (!answered || closed || last) {
+    connection->closeAfterAnswer = closed || last;
+    if (!answered || (connection->closeAfterAnswer && connection->pending.empty())) {
         ::close(connection->fd);
         return;
     }
     connection->buffer = stream.takeUnread();
-    connection->startWaiting();
+    // With part of the answer still to send, the intake sends it before it reads the next request.
+    if (connection->pending.empty())
+        connection->startWaiting();
     _intake->add(std::move(connection));
 }

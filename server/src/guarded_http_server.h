@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -19,7 +20,9 @@
 // Here one thread waits for every connection's request head with poll(), under a size limit and
 // a deadline, and hands only complete requests to the workers. A worker runs the library's own
 // parsing and routing on a stream that first serves the bytes already read and keeps what was
-// read beyond the request for the next one on the connection.
+// read beyond the request for the next one on the connection. What the client does not take at
+// once of an answer is kept and sent by the same thread as the client reads, under a deadline,
+// so a slow reader holds no worker either.
 class GuardedHttpServer : public httplib::Server
 {
 public:
@@ -37,6 +40,17 @@ public:
         std::chrono::milliseconds idleTimeout{5000};
         // Connections waiting for a request at once; more are closed at once.
         std::size_t maxWaitingConnections = 512;
+        // A client must have taken its answer this long after the answer began, or it is
+        // dropped; of a larger answer, each answerProgressBytes (a client reading steadily gets
+        // the time it needs, one that stops is let go). A client that reads slowly or not at all
+        // holds no worker meanwhile.
+        std::chrono::milliseconds answerDeadline{10000};
+        std::size_t answerProgressBytes = 256 * 1024;
+        // The most of an answer a connection keeps in memory for a client that reads slowly, and
+        // the most all connections keep together; beyond either, the worker waits for the
+        // client, within the answer's deadline.
+        std::size_t maxPendingBytes = 2 * 1024 * 1024;
+        std::size_t maxPendingBytesTotal = 64 * 1024 * 1024;
     };
 
     // The JSON body of an answer given before routing (status, the request's path or empty,
@@ -54,6 +68,7 @@ public:
     void shutDown();
 
     class Intake;
+    class PendingOutput;
     struct Connection;
 
 private:
@@ -64,6 +79,7 @@ private:
     void serve(std::shared_ptr<Connection> connection);
 
     Limits _limits;
+    std::atomic<std::size_t> _pendingBytes{0};
     std::unique_ptr<Intake> _intake;
     std::unique_ptr<httplib::ThreadPool> _workers;
 };

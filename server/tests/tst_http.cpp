@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
@@ -14,6 +15,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <string_view>
 #include <thread>
 
 using Json = nlohmann::json;
@@ -105,6 +109,19 @@ std::string readUntilClosed(int fd)
     }
 }
 
+// A "Name:   1234 kB" line of another process's /proc status, in bytes; -1 when unknown.
+qint64 procStatusBytes(qint64 pid, const QByteArray &name)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
 int statusOf(const std::string &answer)
 {
     return answer.rfind("HTTP/1.1 ", 0) == 0 && answer.size() >= 12 ? std::stoi(answer.substr(9, 3)) : 0;
@@ -158,6 +175,8 @@ private slots:
     void headerFloodsAreCutShort();
     void slowClientsDoNotStarveTheRest();
     void pipelinedRequestsAreAllAnswered();
+    void oversizedAnswersAreBoundedAndStreamed();
+    void slowReadersHoldNoWorker();
     void theTokenIsComparedAsSent();
     void helpWarnsThatTheTokenOptionIsVisible();
 
@@ -761,6 +780,150 @@ void TestHttp::pipelinedRequestsAreAllAnswered()
     QCOMPARE(count, size_t(3));
     QVERIFY(answers.find("\"lang\"") < answers.find("\"brand\"")); // in the order asked
     QVERIFY(answers.find("\"brand\"") < answers.find("\"rate\""));
+}
+
+// Eight clients pipeline twelve requests each for an answer of 520 KB, and read a kilobyte every
+// 100 ms. With
+// four workers, ordinary requests are all answered well within their 8-second time-out, and
+// each slow reader is dropped once it has not taken its answer within the deadline.
+void TestHttp::slowReadersHoldNoWorker()
+{
+    FinanceApiProcess server;
+    QVERIFY2(server.start(token, QStringList{"--threads", "4", "--fault",
+                                             "/FinanceApi/pref-lang:mode=oversized,bytes=532480"} + fixedMarket),
+             qPrintable(server.errorString()));
+    const int serverPort = server.baseUrl().port();
+    const std::string auth = "Authorization: Bearer " + token.toStdString() + "\r\n";
+    const std::string large = "GET /FinanceApi/pref-lang HTTP/1.1\r\nHost: 127.0.0.1\r\n" + auth + "\r\n";
+    constexpr int slowClients = 8;
+    std::atomic<int> dropped{0};
+    std::atomic<qint64> lastDropMs{0};
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<std::thread> readers;
+    for (int c = 0; c < slowClients; ++c) {
+        readers.emplace_back([&, serverPort] {
+            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            // A small window, so the answers wait in the server rather than in this process.
+            const int window = 16 * 1024;
+            setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+            const timeval timeout{1, 0};
+            setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(static_cast<uint16_t>(serverPort));
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+                ::close(fd);
+                return;
+            }
+            // More answers than the kernel's buffers hold (4 MB on Linux), so the server must
+            // wait for this client.
+            std::string requests;
+            for (int r = 0; r < 12; ++r)
+                requests += large;
+            ::send(fd, requests.data(), requests.size(), MSG_NOSIGNAL);
+            char buffer[1024];
+            while (clock.elapsed() < 30000) {
+                const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+                if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                    ++dropped;
+                    lastDropMs = std::max(lastDropMs.load(), clock.elapsed());
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            ::close(fd);
+        });
+    }
+    QTest::qWait(1000);
+
+    std::atomic<int> answered{0};
+    std::atomic<qint64> longestMs{0};
+    std::vector<std::thread> ordinary;
+    for (int n = 0; n < 12; ++n) {
+        ordinary.emplace_back([&, serverPort] {
+            httplib::Client client("127.0.0.1", serverPort);
+            client.set_connection_timeout(8, 0);
+            client.set_read_timeout(8, 0);
+            QElapsedTimer timer;
+            timer.start();
+            const auto result = client.Get("/FinanceApi/bin?bin=411111", {{"Authorization", "Bearer " + token.toStdString()}});
+            if (result && result->status == 200)
+                ++answered;
+            longestMs = std::max(longestMs.load(), timer.elapsed());
+        });
+    }
+    for (auto &client : ordinary)
+        client.join();
+    for (auto &reader : readers)
+        reader.join();
+    qInfo("ordinary requests answered: %d of 12, the slowest in %lld ms; slow readers dropped: %d, the last at %lld ms",
+          answered.load(), static_cast<long long>(longestMs.load()), dropped.load(),
+          static_cast<long long>(lastDropMs.load()));
+    QCOMPARE(answered.load(), 12);
+    QVERIFY(longestMs.load() < 8000);
+    QCOMPARE(dropped.load(), slowClients);
+}
+
+// An oversized answer is at most 64 MB, and it is streamed rather than built: four clients
+// reading the largest at once cost the server less memory than one such answer.
+void TestHttp::oversizedAnswersAreBoundedAndStreamed()
+{
+    FinanceApiProcess server;
+    QVERIFY2(server.start(token, fixedMarket), qPrintable(server.errorString()));
+    const int serverPort = server.baseUrl().port();
+    const httplib::Headers headers{{"Authorization", "Bearer " + token.toStdString()}};
+    httplib::Client control("127.0.0.1", serverPort);
+    const auto refused = control.Post("/_control/faults?path=/FinanceApi/swift&mode=oversized&bytes=268435456",
+                                      headers, std::string(), "text/plain");
+    QVERIFY(refused);
+    QCOMPARE(refused->status, 400);
+    QVERIFY2(refused->body.find("67108864") != std::string::npos, refused->body.c_str());
+    constexpr size_t largest = 64u * 1024 * 1024;
+    const auto accepted = control.Post("/_control/faults?path=/FinanceApi/swift&mode=oversized&bytes=67108864",
+                                       headers, std::string(), "text/plain");
+    QVERIFY(accepted);
+    QCOMPARE(accepted->status, 200);
+
+    const qint64 before = procStatusBytes(server.processId(), "VmRSS");
+    QVERIFY(before > 0);
+    std::atomic<int> whole{0};
+    std::vector<std::thread> readers;
+    for (int c = 0; c < 4; ++c) {
+        readers.emplace_back([&whole, &headers, serverPort] {
+            httplib::Client client("127.0.0.1", serverPort);
+            client.set_read_timeout(60, 0);
+            // Counted as it comes: the test keeps no copy either.
+            size_t received = 0;
+            char first = 0;
+            char last = 0;
+            size_t paddingAt = std::string::npos;
+            const auto result = client.Get("/FinanceApi/swift?country=DE", headers,
+                                           [&](const char *data, size_t length) {
+                                               if (received == 0 && length > 0)
+                                                   first = data[0];
+                                               if (paddingAt == std::string::npos && received < 65536) {
+                                                   const std::string_view part(data, length);
+                                                   if (const size_t at = part.find("\"padding\":\"xxxx"); at != part.npos)
+                                                       paddingAt = received + at;
+                                               }
+                                               if (length > 0)
+                                                   last = data[length - 1];
+                                               received += length;
+                                               return true;
+                                           });
+            if (result && result->status == 200 && received == largest && first == '[' && last == ']'
+                && paddingAt != std::string::npos)
+                ++whole;
+        });
+    }
+    for (auto &reader : readers)
+        reader.join();
+    const qint64 peak = procStatusBytes(server.processId(), "VmHWM");
+    QCOMPARE(whole.load(), 4);
+    qInfo("server memory: %.1f MB before, %.1f MB at its peak", double(before) / (1 << 20), double(peak) / (1 << 20));
+    QVERIFY2(peak - before < qint64(largest), qPrintable(QString::number(double(peak - before) / (1 << 20)) + " MB"));
 }
 
 // A token holding "%41" matches only itself, never "A".

@@ -36,7 +36,8 @@ class QTranslator;
     X(editSelectAll)               \
     X(percentUnreadable)           \
     X(candleOpen)                  \
-    X(candleClose)
+    X(candleClose)                 \
+    X(resultsNotShown)
 
 class OwnLocalizations
 {

@@ -90,26 +90,49 @@ void printConsole(const QString &line)
 // without POSIX permissions the documents folder is the user's own anyway.
 constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
 
+// The earlier part of a long run's log, beside the file: one such file, never more.
+QString olderPath(const QString &path)
+{
+    QString older = path;
+    if (older.endsWith(QStringLiteral(".txt")))
+        older.chop(4);
+    return older + QStringLiteral(".1.txt");
+}
+
+// Starts the file afresh when `incoming` more bytes would take it past the limit, keeping what it
+// held as the older file (replacing the one before).
+void rotateIfFull(QFile &file, qint64 incoming)
+{
+    const qint64 size = file.size();
+    if (size == 0 || size + incoming <= LogService::maxLogFileBytes)
+        return;
+    file.close();
+    const QString path = file.fileName();
+    const QString older = olderPath(path);
+    if ((QFile::exists(older) && !QFile::remove(older)) || !QFile::rename(path, older))
+        printConsole(QStringLiteral("Could not set the full log file aside; starting it afresh"));
+    file.setFileName(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text, ownerOnly))
+        printConsole(QStringLiteral("Failed to write to log file: ") + file.errorString());
+}
+
 void appendLine(const QString &path, const QString &line)
 {
     if (path.isEmpty())
         return;
+    // Converted as it is and the line break added to the bytes: `line + '\n'` would copy it again.
+    QByteArray bytes = line.toUtf8();
+    bytes.append('\n');
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, ownerOnly)) {
         printConsole(QStringLiteral("Failed to write to log file: ") + file.errorString());
         return;
     }
-    // Converted as it is and the line break added to the bytes: an error's details can be long,
-    // and `line + '\n'` would copy all of it once more.
-    QByteArray bytes = line.toUtf8();
-    bytes.append('\n');
+    rotateIfFull(file, bytes.size());
+    if (!file.isOpen())
+        return;
     if (file.write(bytes) != bytes.size() || !file.flush())
         printConsole(QStringLiteral("Failed to write to log file: ") + file.errorString());
-}
-
-QFuture<void> enqueue(const QString &path, const QString &line)
-{
-    return writer().run([path, line] { appendLine(path, line); });
 }
 
 qsizetype utf8Size(QChar c)
@@ -123,15 +146,15 @@ qsizetype utf8Size(QChar c)
     return QChar::isSurrogate(unit) ? 2 : 3;
 }
 
-// The head of `text` within maxLoggedResponseBytes of UTF-8, never splitting a surrogate pair,
+// The head of `text` within maxLoggedTextBytes of UTF-8, never splitting a surrogate pair,
 // followed by how many bytes were left out.
-QString boundedResponse(const QString &text)
+QString bounded(const QString &text)
 {
-    if (text.size() * 3 <= LogService::maxLoggedResponseBytes)
+    if (text.size() * 3 <= LogService::maxLoggedTextBytes)
         return text;
     qsizetype headBytes = 0;
     qsizetype cut = 0;
-    while (cut < text.size() && headBytes + utf8Size(text[cut]) <= LogService::maxLoggedResponseBytes) {
+    while (cut < text.size() && headBytes + utf8Size(text[cut]) <= LogService::maxLoggedTextBytes) {
         headBytes += utf8Size(text[cut]);
         ++cut;
     }
@@ -173,6 +196,9 @@ QFuture<void> initializeAt(const QString &directory)
     const QString device = LogService::formatEntry(LogService::deviceBanner(), std::nullopt);
     s.filePath = path;
     return writer().run([path, started, device] {
+        // The log holds this run only: an earlier run's older part goes too.
+        if (QFile::exists(olderPath(path)))
+            QFile::remove(olderPath(path));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, ownerOnly)) {
             printConsole(QStringLiteral("Log file unavailable: %1; running without a file log").arg(file.errorString()));
@@ -184,6 +210,17 @@ QFuture<void> initializeAt(const QString &directory)
         file.close();
         appendLine(path, started);
         appendLine(path, device);
+    });
+}
+
+// One entry: `head` (the time stamp and tag, taken by the caller) and the message, which is made
+// on the writer thread: a part of it may be megabytes long, and is cut down there.
+QFuture<void> enqueueEntry(const QString &head, std::function<QString()> message)
+{
+    if (!state().initialized)
+        LogService::initialize();
+    return writer().run([path = state().filePath, head, message = std::move(message)] {
+        appendLine(path, head + message());
     });
 }
 
@@ -201,36 +238,33 @@ QFuture<void> LogService::initializeIn(const QString &directory)
 
 QFuture<void> LogService::log(const QString &message, const std::optional<QString> &tag)
 {
-    if (!state().initialized)
-        initialize();
-    // The time is taken now, not when the writer thread gets to it.
-    return enqueue(state().filePath, formatEntry(message, tag));
+    // The time is taken now, not when the writer thread gets to it; cutting the message down (a
+    // walk over all of it) waits for the writer.
+    return enqueueEntry(formatEntry(QString(), tag), [message] { return bounded(message); });
 }
 
 QFuture<void> LogService::logApi(const QString &url, const QString &method, const QString &responseText,
                                  std::optional<int> statusCode)
 {
     const QString status = statusCode ? QString::number(*statusCode) : QStringLiteral("Unknown");
-    if (!state().initialized)
-        initialize();
-    // The time is taken now; cutting the text down (a walk over all of it) waits for the writer.
-    const QString head = formatEntry(QString(), QStringLiteral("API")) + QStringLiteral("API Call: ") + url
-        + QStringLiteral("\nMethod: ") + method + QStringLiteral("\nRequest: None") + QStringLiteral("\nStatus: ")
-        + status + QStringLiteral("\nResponse: ");
-    return writer().run([path = state().filePath, head, responseText] {
-        appendLine(path, head + boundedResponse(responseText) + QStringLiteral("\n\n"));
+    return enqueueEntry(formatEntry(QString(), QStringLiteral("API")), [url, method, status, responseText] {
+        return QStringLiteral("API Call: ") + bounded(url) + QStringLiteral("\nMethod: ") + method
+            + QStringLiteral("\nRequest: None") + QStringLiteral("\nStatus: ") + status + QStringLiteral("\nResponse: ")
+            + bounded(responseText) + QStringLiteral("\n\n");
     });
 }
 
 QFuture<void> LogService::logError(const QString &message, const QString &errorText,
                                    const std::optional<QString> &stackTrace)
 {
-    QString entry = QStringLiteral("ERROR: ") + message + QStringLiteral("\nError details: ") + errorText
-        + QStringLiteral("\n");
-    if (stackTrace)
-        entry += QStringLiteral("Stack trace:\n") + *stackTrace;
-    entry += QStringLiteral("\n");
-    return log(entry, QStringLiteral("ERROR"));
+    return enqueueEntry(formatEntry(QString(), QStringLiteral("ERROR")), [message, errorText, stackTrace] {
+        QString entry = QStringLiteral("ERROR: ") + bounded(message) + QStringLiteral("\nError details: ")
+            + bounded(errorText) + QStringLiteral("\n");
+        if (stackTrace)
+            entry += QStringLiteral("Stack trace:\n") + bounded(*stackTrace);
+        entry += QStringLiteral("\n");
+        return entry;
+    });
 }
 
 QString LogService::logFilePath()

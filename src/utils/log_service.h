@@ -5,8 +5,9 @@
 
 #include <optional>
 
-// The plain-text log of the current run ("app_logs.txt" in the user's documents folder): a
-// start banner, one entry per API answer and one per caught error. Each entry is appended by
+// The plain-text log of the current run ("app_logs.txt" in the user's documents folder, and the
+// older part of a long run beside it): a start banner, one entry per API answer and one per
+// caught error. Each entry is appended by
 // its own open-write-close on a single background thread, so entries keep their order and the
 // UI thread never waits for the disk. Only the user may read it (0600): it holds what they typed.
 class LogService
@@ -20,14 +21,19 @@ public:
     // Like initialize(), in the given folder instead of the documents folder.
     static QFuture<void> initializeIn(const QString &directory);
 
-    // The most of a response body one API entry writes, in UTF-8 bytes. The board answer alone is
-    // about 17 KB and comes every minute; heads of this size keep a whole day's log within tens
-    // of megabytes and still show what the answer was.
-    static constexpr qsizetype maxLoggedResponseBytes = 4096;
+    // The most an entry writes of any one text it quotes (a message, a response body, an error's
+    // details, an address), in UTF-8 bytes; a longer text is cut to its head, followed by how many
+    // bytes were left out. The board answer alone is about 17 KB and comes every minute, and an
+    // error can quote a key or value of megabytes; heads of this size keep a whole day's log
+    // within tens of megabytes and still show what was there.
+    static constexpr qsizetype maxLoggedTextBytes = 4096;
+    // The file is set aside as "app_logs.1.txt" (replacing an earlier one) when an entry would
+    // take it past this size, and starts again: the log never holds more than twice this. A day
+    // at the board writes a few megabytes.
+    static constexpr qint64 maxLogFileBytes = 10 * 1024 * 1024;
 
+    // Entries are built on the writer thread, so a large text costs the caller nothing.
     static QFuture<void> log(const QString &message, const std::optional<QString> &tag = std::nullopt);
-    // The response text is cut to its first maxLoggedResponseBytes, followed by how many bytes were
-    // left out. The entry is built on the writer thread, so a large text costs the caller nothing.
     static QFuture<void> logApi(const QString &url, const QString &method, const QString &responseText,
                                 std::optional<int> statusCode);
     static QFuture<void> logError(const QString &message, const QString &errorText,

@@ -475,6 +475,22 @@ private slots:
         QVERIFY(!log.contains(token));
     }
 
+    // Start-up refuses such a token; a configuration made any other way still sends nothing.
+    void aTokenWithALineBreakIsNeverSent()
+    {
+        TestHttpServer server;
+        QVERIFY(server.listen());
+        const ApiConfig config{server.baseUrl(), QStringLiteral("abc\r\nX-Injected: yes")};
+        auto *client = NetworkModule::createHttpClient(_network, config, this, {2s, 1s});
+        auto *api = new ApiService(client, config, this);
+        const auto result = await(api->request(config.endpoint(QStringLiteral("/FinanceApi/pref-lang"))));
+        QVERIFY(result.isFailure());
+        QVERIFY2(result.error().displayMessage().contains(QStringLiteral("control character")),
+                 qPrintable(result.error().displayMessage()));
+        QVERIFY(server.requests().isEmpty());
+        QVERIFY(!newLogText().contains(QStringLiteral("X-Injected")));
+    }
+
     void loopbackNamesAreTrustedForPlainHttp_data()
     {
         QTest::addColumn<QString>("host");

@@ -110,6 +110,69 @@ private slots:
         QVERIFY2(!result.output.contains(QStringLiteral("s3cret")), qPrintable(result.output));
         QVERIFY2(!result.output.contains(QStringLiteral("kelvo-user")), qPrintable(result.output));
     }
+
+    // A line break in the token would reach the server as a header line of its own. Such a
+    // setting stops the start, named in the message but never shown: the token is a secret.
+    void controlCharactersAreRefusedWithoutShowingTheValue_data()
+    {
+        QTest::addColumn<QString>("source"); // "cli", "env" or "file"
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("token with a header in the environment")
+            << "env" << "api-token" << QStringLiteral("abc\r\nX-Injected: yes");
+        QTest::newRow("token with a line feed on the command line")
+            << "cli" << "api-token" << QStringLiteral("abc\nX-Injected: yes");
+        QTest::newRow("token with a tab") << "cli" << "api-token" << QStringLiteral("abc\tX-Injected");
+        QTest::newRow("token with a NUL") << "env" << "api-token" << QStringLiteral("abc") + QChar(0) + "X-Injected";
+        QTest::newRow("token in the config file")
+            << "file" << "api-token" << QStringLiteral("abc\r\nX-Injected: yes");
+        QTest::newRow("address with a line break")
+            << "cli" << "api-base-url" << QStringLiteral("https://finance.test/\r\nX-Injected: yes");
+        QTest::newRow("address with DEL") << "env" << "api-base-url" << QStringLiteral("https://finance.test/\x7fX-Injected");
+        QTest::newRow("contact address with a C1 control")
+            << "cli" << "contact-email" << QStringLiteral("desk@maker.test\u0085X-Injected");
+        QTest::newRow("site name with a line separator")
+            << "cli" << "website-name" << QStringLiteral("maker\u2028X-Injected");
+    }
+    void controlCharactersAreRefusedWithoutShowingTheValue()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, setting);
+        QFETCH(QString, value);
+        const QString option = QStringLiteral("--") + setting;
+        const QString environmentName = QStringLiteral("KELVO_") + QString(setting).toUpper().replace(u'-', u'_');
+        QStringList arguments{QStringLiteral("kelvo")};
+        QProcessEnvironment environment;
+        QByteArray file;
+        if (source == u"file") {
+            // The config file's own escapes write the characters: INI holds one line per key.
+            const QString escaped = QString(value).replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));
+            file = QString(setting).replace(u'-', u'_').toUtf8() + "=\"" + escaped.toUtf8() + "\"\n";
+        }
+        arguments << QStringLiteral("--config") << writeConfig(file);
+        if (source == u"env")
+            environment.insert(environmentName, value);
+        if (source == u"cli")
+            arguments << option << value;
+
+        const auto result = AppSettings::parse(arguments, environment);
+        QVERIFY2(!result.settings, "a setting with a control character was taken");
+        QCOMPARE(result.exitCode, 2);
+        QVERIFY2(result.output.contains(option), qPrintable(result.output));
+        QVERIFY2(result.output.contains(environmentName), qPrintable(result.output));
+        QVERIFY2(!result.output.contains(QStringLiteral("X-Injected")), qPrintable(result.output));
+        QVERIFY2(!result.output.contains(QStringLiteral("abc")), qPrintable(result.output));
+    }
+
+    void blanksAroundASettingAreNotControlCharacters()
+    {
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("KELVO_API_TOKEN"), QStringLiteral("\t eyJ.abc-_.sig \r\n"));
+        environment.insert(QStringLiteral("KELVO_CONFIG"), writeConfig(""));
+        const auto result = AppSettings::parse({QStringLiteral("kelvo")}, environment);
+        QVERIFY2(result.settings, qPrintable(result.output));
+        QCOMPARE(result.settings->apiToken, QStringLiteral("eyJ.abc-_.sig"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAppSettings)

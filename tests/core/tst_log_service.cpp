@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -80,8 +81,14 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("left over from the previous run\n");
         old.close();
+        // The older part of that run's log goes too.
+        const QString older = QDir(_dir.path()).filePath(QStringLiteral("app_logs.1.txt"));
+        QFile oldOlder(older);
+        QVERIFY(oldOlder.open(QIODevice::WriteOnly));
+        oldOlder.close();
 
         QCOMPARE(startFresh(), path);
+        QVERIFY(!QFile::exists(older));
         const QStringList lines = readAll(path).split(u'\n');
         QCOMPARE(lines.size(), 3);
         QVERIFY(QRegularExpression(u'^' + stamp + QStringLiteral(" === App Started ===$")).match(lines[0]).hasMatch());
@@ -150,6 +157,86 @@ private slots:
         QCOMPARE(withoutStamps(readAll(path).mid(bannerLength)),
                  QStringLiteral("[T][API] API Call: https://x/y\nMethod: GET\nRequest: None\nStatus: 200\nResponse: ")
                      + logged + QStringLiteral("\n\n\n"));
+    }
+
+    // An error can quote the offending key or value whole: a 10 MB key in an answer that comes
+    // every minute would add 10 MB to the log each time. Every text an entry quotes is cut to its
+    // head, with the count of what was left out, and the entry keeps its shape.
+    void everyEntryIsBounded_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("expected");
+        const QString head = QString(4096, u'k') + QStringLiteral("... [10481664 more bytes not logged]");
+        QTest::newRow("message") << 0 << "[T] " + head + "\n";
+        QTest::newRow("error details")
+            << 1 << "[T][ERROR] ERROR: Unexpected response from server\nError details: " + head + "\n\n\n";
+        QTest::newRow("error message") << 2 << "[T][ERROR] ERROR: " + head + "\nError details: boom\n\n\n";
+        QTest::newRow("stack trace")
+            << 3 << "[T][ERROR] ERROR: Qt Quick UI error\nError details: boom\nStack trace:\n" + head + "\n\n";
+        QTest::newRow("address")
+            << 4 << "[T][API] API Call: " + head + "\nMethod: GET\nRequest: None\nStatus: 200\nResponse: {}\n\n\n";
+    }
+    void everyEntryIsBounded()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, expected);
+        const QString huge(10 * 1024 * 1024, u'k');
+        const QString path = startFresh();
+        const qsizetype before = QFileInfo(path).size();
+        QFuture<void> written;
+        switch (kind) {
+        case 0: written = LogService::log(huge); break;
+        case 1: written = LogService::logError(QStringLiteral("Unexpected response from server"), huge); break;
+        case 2: written = LogService::logError(huge, QStringLiteral("boom")); break;
+        case 3: written = LogService::logError(QStringLiteral("Qt Quick UI error"), QStringLiteral("boom"), huge); break;
+        case 4: written = LogService::logApi(huge, QStringLiteral("GET"), QStringLiteral("{}"), 200); break;
+        }
+        written.waitForFinished();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.seek(before));
+        const QByteArray entry = file.readAll();
+        QVERIFY2(entry.size() < 5000, qPrintable(QString::number(entry.size())));
+        QCOMPARE(withoutStamps(QString::fromUtf8(entry)), expected);
+    }
+
+    // A long run's log is set aside as one older file when it reaches its limit, so the two
+    // together never hold much more than twice the limit, and no entry is split or lost on the way.
+    void aFullLogIsSetAsideAsOneOlderFile()
+    {
+        IN_FRESH_PROCESS();
+        QTemporaryDir dir;
+        LogService::initializeIn(dir.path()).waitForFinished();
+        const QString path = LogService::logFilePath();
+        const QString older = QDir(dir.path()).filePath(QStringLiteral("app_logs.1.txt"));
+        const QString filler(4000, u'f');
+        const int perFile = int(LogService::maxLogFileBytes / 4000) + 1;
+        QFuture<void> last;
+        int written = 0;
+        const auto writeEntries = [&](int count) {
+            for (int i = 0; i < count; ++i)
+                last = LogService::log(QStringLiteral("#%1 ").arg(written++) + filler);
+            last.waitForFinished();
+        };
+
+        writeEntries(perFile);
+        QVERIFY(QFile::exists(older));
+        QVERIFY(QFileInfo(older).size() <= LogService::maxLogFileBytes);
+        QVERIFY(QFileInfo(path).size() > 0);
+        QCOMPARE(QFileInfo(older).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+        // The older file then the current one hold every entry in order, each whole.
+        const QStringList lines = (readAll(older) + readAll(path)).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2 + written);
+        for (int i = 0; i < written; ++i)
+            QVERIFY2(withoutStamps(lines[2 + i]) == QStringLiteral("[T] #%1 ").arg(i) + filler, qPrintable(QString::number(i)));
+
+        // Filled again: the older file is replaced, never a second one kept.
+        writeEntries(perFile);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+        QVERIFY(QFileInfo(older).size() <= LogService::maxLogFileBytes);
+        QVERIFY(QFileInfo(path).size() <= LogService::maxLogFileBytes);
+        QVERIFY(!readAll(older).contains(QStringLiteral("=== App Started ===")));
+        QVERIFY(readAll(path).endsWith(QStringLiteral("#%1 ").arg(written - 1) + filler + u'\n'));
     }
 
     // People type IBANs and card numbers, and the answers about them are logged.

@@ -1,9 +1,12 @@
 // The picture loaders of the QML engine: a disk cache shared by every manager the engine asks
-// for, and no Finance API token on picture requests.
+// for, and no Finance API token on picture requests. (What a picture may be is
+// tst_hostile_pictures' subject.)
 
 #include "presentation/shell/image_network_factory.h"
 #include "support/test_http_server.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTemporaryDir>
@@ -26,9 +29,13 @@ class TestImageNetworkFactory : public QObject
 private slots:
     void aSecondManagerAnswersFromTheDiskCache()
     {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(16, 16, QImage::Format_RGB32).save(&buffer, "PNG");
         TestHttpServer server;
-        server.setHandler([](const TestHttpServer::Request &, int) {
-            TestHttpServer::Response answer = TestHttpServer::Response::text(200, "PNG bytes");
+        server.setHandler([png](const TestHttpServer::Request &, int) {
+            TestHttpServer::Response answer = TestHttpServer::Response::text(200, png);
             answer.contentType = "image/png";
             answer.extraHeaders.append(std::pair<QByteArray, QByteArray>("Cache-Control", "max-age=3600"));
             return answer;
@@ -40,13 +47,13 @@ private slots:
 
         std::unique_ptr<QNetworkAccessManager> first(factory.create(nullptr));
         std::unique_ptr<QNetworkReply> firstReply(get(first.get(), picture));
-        QCOMPARE(firstReply->readAll(), QByteArray("PNG bytes"));
+        QCOMPARE(firstReply->readAll(), png);
         firstReply.reset();
         first.reset(); // the cache is written when its manager lets go of it
 
         std::unique_ptr<QNetworkAccessManager> second(factory.create(nullptr));
         std::unique_ptr<QNetworkReply> secondReply(get(second.get(), picture));
-        QCOMPARE(secondReply->readAll(), QByteArray("PNG bytes"));
+        QCOMPARE(secondReply->readAll(), png);
         QVERIFY(secondReply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool());
         QCOMPARE(server.requests().size(), 1);
         QVERIFY(!server.requests().first().headers.contains("authorization"));

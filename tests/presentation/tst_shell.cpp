@@ -25,6 +25,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -119,6 +120,17 @@ class TestShell : public QObject
             QTRY_VERIFY_WITH_TIMEOUT(!drawer() || drawer()->property("position").toDouble() < 0.01, 10000);
             click(find(QStringLiteral("menuButton")));
             QTRY_VERIFY_WITH_TIMEOUT(drawer() && drawer()->property("position").toDouble() > 0.99, 10000);
+        }
+
+        // Clicks an entry of the open drawer that closes it, and returns once the drawer has slid
+        // shut and gone from the window: until it has gone, a modal drawer takes the next key or
+        // click itself, whatever lies under it, even at the end of its slide.
+        bool clickClosingEntry(const QString &entry)
+        {
+            QSignalSpy closed(drawer(), SIGNAL(closed()));
+            click(findAnywhere(entry));
+            return QTest::qWaitFor(
+                [this, &closed] { return closed.count() > 0 && drawer()->property("position").toDouble() < 0.01; }, 10000);
         }
 
         UiServices ui;
@@ -308,17 +320,16 @@ private slots:
         shell.click(shell.find(QStringLiteral("tab0")));
         QTRY_VERIFY_WITH_TIMEOUT(shell.find(QStringLiteral("calculatorTab")), 10000);
         shell.openDrawer();
-        shell.click(shell.findAnywhere(QStringLiteral("aboutUsEntry")));
+        QVERIFY(shell.clickClosingEntry(QStringLiteral("aboutUsEntry")));
         QTRY_COMPARE_WITH_TIMEOUT(shell.navigator->currentRoute(), QStringLiteral("/about_us_page"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(shell.find(QStringLiteral("aboutUsPage")), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(shell.drawer() == nullptr || shell.drawer()->property("position").toDouble() < 0.01, 10000);
         QTest::keyClick(shell.window, Qt::Key_Escape);
         QTRY_COMPARE_WITH_TIMEOUT(shell.navigator->currentRoute(), QStringLiteral("/home_page"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(shell.find(QStringLiteral("calculatorTab")), 10000);
         QVERIFY(shell.drawer()->property("position").toDouble() < 0.01);
         // The back button does the same.
         shell.openDrawer();
-        shell.click(shell.findAnywhere(QStringLiteral("contactUsEntry")));
+        QVERIFY(shell.clickClosingEntry(QStringLiteral("contactUsEntry")));
         QTRY_VERIFY_WITH_TIMEOUT(shell.find(QStringLiteral("contactUsPage")), 10000);
         // The contact page shows the configured address; the web entry, with none configured, is off.
         QVERIFY(shell.find(QStringLiteral("emailEntry"))->isEnabled());
@@ -327,17 +338,23 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shell.navigator->currentRoute(), QStringLiteral("/home_page"), 10000);
     }
 
-    // The notification overlay is not made with the window but on the first notification, and
-    // still comes in with its entrance rather than at once; a second notification finds it made.
-    void theNotificationOverlayIsMadeByItsFirstNotification()
+    // The notification overlay is not made with the window, but once the home page has been
+    // drawn, before any notification needs it; it still comes in with its entrance rather than
+    // at once, and a second notification finds it made.
+    void theNotificationOverlayIsMadeOnceTheHomePageIsDrawn()
     {
         Shell shell(newSettings());
+        QQuickItem *overlay = shell.findAnywhere(QStringLiteral("snackBarLoader"));
+        QVERIFY(overlay);
+        QCOMPARE(overlay->property("source").toUrl(), QUrl());
         QVERIFY(shell.home());
-        QVERIFY(!shell.find(QStringLiteral("snackBarCard")));
+        QTRY_COMPARE_WITH_TIMEOUT(overlay->property("progress").toDouble(), 1.0, 20000);
+        QQuickItem *card = shell.findAnywhere(QStringLiteral("snackBarCard"));
+        QVERIFY(card);
+        QCOMPARE(card->opacity(), 0.0);
 
         shell.ui.utils().showSnackBar(QStringLiteral("Connection timed out"));
-        QQuickItem *card = shell.find(QStringLiteral("snackBarCard"));
-        QVERIFY(card);
+        QTRY_VERIFY(card->opacity() > 0);
         QVERIFY2(card->opacity() < 1, "the card came in at once, without its entrance");
         QTRY_COMPARE_WITH_TIMEOUT(card->opacity(), 1.0, 5000);
         QCOMPARE(shell.find(QStringLiteral("snackBarMessage"))->property("text").toString(),
@@ -356,6 +373,19 @@ private slots:
         QCOMPARE(shell.find(QStringLiteral("snackBarCard")), card);
         QTRY_COMPARE_WITH_TIMEOUT(shell.find(QStringLiteral("snackBarMessage"))->property("text").toString(),
                                   QStringLiteral("\u200fServer error"), 5000);
+    }
+
+    // A notification before the home page (the first-run language request failing on the
+    // splash) makes the overlay itself, and still plays its entrance.
+    void aNotificationBeforeTheHomePageMakesTheOverlay()
+    {
+        Shell shell(newSettings());
+        QVERIFY(!shell.findAnywhere(QStringLiteral("snackBarCard")));
+        shell.ui.utils().showSnackBar(QStringLiteral("No connection"));
+        QTRY_VERIFY_WITH_TIMEOUT(shell.findAnywhere(QStringLiteral("snackBarCard")), 20000);
+        QQuickItem *card = shell.findAnywhere(QStringLiteral("snackBarCard"));
+        QVERIFY2(card->opacity() < 1, "the card came in at once, without its entrance");
+        QTRY_COMPARE_WITH_TIMEOUT(card->opacity(), 1.0, 5000);
     }
 };
 

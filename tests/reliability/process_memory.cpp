@@ -38,6 +38,8 @@ qint64 procStatusKilobytes(const QByteArray &name)
     return -1;
 }
 
+qint64 watchBase = 0;
+
 #ifdef KELVO_HEAP_COUNTED
 std::atomic<qint64> live{0};
 std::atomic<qint64> peak{0};
@@ -138,4 +140,26 @@ void ProcessMemory::resetPeakLiveHeap()
 #ifdef KELVO_HEAP_COUNTED
     peak = live.load();
 #endif
+}
+
+void ProcessMemory::startPeakWatch()
+{
+    countHeap();
+    if (isHeapCounted()) {
+        resetPeakLiveHeap();
+        watchBase = liveHeapBytes();
+        return;
+    }
+    // "5" resets the resident peak (VmHWM) to the present resident size.
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+    watchBase = residentBytes();
+}
+
+qint64 ProcessMemory::peakGrowthBytes()
+{
+    if (isHeapCounted())
+        return peakLiveHeapBytes() - watchBase;
+    return peakResidentBytes() - watchBase;
 }

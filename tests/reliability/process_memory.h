@@ -21,4 +21,10 @@ void countHeap();
 [[nodiscard]] qint64 peakLiveHeapBytes();
 void resetPeakLiveHeap();
 
+// How much the program's memory grew at most over a stretch of a test: the heap's own count under
+// AddressSanitizer, otherwise the resident peak (reset for the stretch where the system allows it,
+// Linux's /proc/self/clear_refs; elsewhere the peak of the whole run, which can only overstate).
+void startPeakWatch();
+[[nodiscard]] qint64 peakGrowthBytes();
+
 } // namespace ProcessMemory

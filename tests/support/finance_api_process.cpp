@@ -71,6 +71,11 @@ bool FinanceApiProcess::start(const QString &token, const QStringList &extraArgu
     return false;
 }
 
+qint64 FinanceApiProcess::processId() const
+{
+    return _process ? _process->processId() : 0;
+}
+
 void FinanceApiProcess::stop()
 {
     if (!_process)

@@ -34,6 +34,8 @@ public:
     // Why start() failed, with what the server printed on stderr.
     [[nodiscard]] QString errorString() const { return _error; }
     [[nodiscard]] QByteArray standardError() const;
+    // The running server's process id, for reading its memory; 0 when it is not running.
+    [[nodiscard]] qint64 processId() const;
 
     [[nodiscard]] static QString defaultProgram();
 

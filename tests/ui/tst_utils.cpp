@@ -74,6 +74,38 @@ private slots:
         QCOMPARE(_opened.first(), QUrl(address.trimmed()));
     }
 
+    // Some mail clients attach the files a "mailto:" address names; a letter's link must not.
+    void mailAddressesKeepOnlyRecipientsSubjectAndBody_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("attachment") << "mailto:desk@example.com?attach=/etc/passwd" << "mailto:desk@example.com";
+        QTest::newRow("everything a client may honour")
+            << "mailto:desk@example.com?subject=Rates&cc=x@evil.test&body=Hello%20there&bcc=y@evil.test"
+               "&attachment=%2Fetc%2Fpasswd&to=z@evil.test&in-reply-to=%3Cid%3E"
+            << "mailto:desk@example.com?subject=Rates&body=Hello%20there";
+        QTest::newRow("names in any case") << "MAILTO:desk@example.com?ATTACH=~/.ssh/id_rsa&SUBJECT=Hi"
+                                           << "mailto:desk@example.com?subject=Hi";
+        QTest::newRow("an encoded name") << "mailto:desk@example.com?%61ttach=/etc/passwd&%62ody=x"
+                                         << "mailto:desk@example.com?body=x";
+        QTest::newRow("body exactly as encoded")
+            << "mailto:a@example.com?body=A%20%26%20B%2B1%3D2%25%0A%D9%85" << "mailto:a@example.com?body=A%20%26%20B%2B1%3D2%25%0A%D9%85";
+        QTest::newRow("first subject only") << "mailto:a@example.com?subject=one&subject=two"
+                                            << "mailto:a@example.com?subject=one";
+        QTest::newRow("fragment") << "mailto:a@example.com#attach=/etc/passwd" << "mailto:a@example.com";
+        QTest::newRow("several recipients") << "mailto:a@example.com,b@example.com?attach=x"
+                                            << "mailto:a@example.com,b@example.com";
+        QTest::newRow("the share sheet's report") << "mailto:?body=IBAN%3A%20DE89" << "mailto:?body=IBAN%3A%20DE89";
+    }
+    void mailAddressesKeepOnlyRecipientsSubjectAndBody()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, opened);
+        QCOMPARE(_utils->openUrl(address).result(), true);
+        QCOMPARE(_opened.size(), 1);
+        QCOMPARE(_opened.first().toString(QUrl::FullyEncoded), opened);
+    }
+
     void openUrlReportsASystemThatCannotOpen()
     {
         _handlerResult = false;
@@ -140,6 +172,42 @@ private slots:
         QFETCH(QString, report);
         QFETCH(QString, drawn);
         QCOMPARE(SheetShareService::withoutLeadingEmoji(report), drawn);
+    }
+
+    // The sheet lays out each line of a report up to a result row's length, and the first lines
+    // only; the report itself, copied or e-mailed, stays whole.
+    void thePreviewCutsWhatWouldHoldTheWindow_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("preview");
+        const QString emoji = QStringLiteral("\U0001F3E6"); // two UTF-16 units
+        const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"); // one character as read
+        QTest::newRow("a short report") << "🏦 BIN Report\nBin: 457173\n" << "🏦 BIN Report\nBin: 457173\n";
+        QTest::newRow("exactly a row's length") << QString(500, u'a') << QString(500, u'a');
+        QTest::newRow("a megabyte line") << "Issuer: " + QString(1 << 20, u'B') + "\nCountry: DK\n"
+                                         << "Issuer: " + QString(492, u'B') + "\u2026\nCountry: DK\n";
+        QTest::newRow("never half an emoji") << QString(499, u'a') + emoji.repeated(10) << QString(499, u'a') + "\u2026";
+        QTest::newRow("never part of a joined emoji")
+            << QString(497, u'a') + family.repeated(3) << QString(497, u'a') + "\u2026";
+        QTest::newRow("a value of many lines")
+            << QStringLiteral("x\n").repeated(100000) << QStringLiteral("x\n").repeated(SheetShareService::maxPreviewLines) + "\u2026";
+    }
+    void thePreviewCutsWhatWouldHoldTheWindow()
+    {
+        QFETCH(QString, report);
+        QFETCH(QString, preview);
+        QCOMPARE(SheetShareService::previewOf(report), preview);
+
+        auto *sheet = qobject_cast<SheetShareService *>(_utils->shareService());
+        sheet->attachSheet();
+        QFuture<void> shared = _utils->shareContent(report);
+        QCOMPARE(sheet->preview(), SheetShareService::withoutLeadingEmoji(preview));
+        QCOMPARE(sheet->text(), report);
+        sheet->copyText();
+        QCOMPARE(QGuiApplication::clipboard()->text(), report);
+        sheet->close();
+        QTRY_VERIFY(shared.isFinished());
+        sheet->detachSheet();
     }
 
     void mailtoCarriesTheWholeReport()

@@ -92,7 +92,18 @@ AppSettings::ParseResult AppSettings::parse(const QStringList &arguments, const 
             value = environment.value(QString::fromLatin1(key.environment));
         if (parser.isSet(options[i]))
             value = parser.value(options[i]);
-        values.append(value.trimmed());
+        value = value.trimmed();
+        if (ApiConfig::holdsControlCharacter(value)) {
+            // The value itself may be a secret (the token), and would break the console line.
+            result.output = QStringLiteral("The setting %1 (environment %2, config file key %3) holds a control "
+                                           "character such as a line break or a tab; it is refused and not shown. "
+                                           "Write it on one line.")
+                                .arg(QStringLiteral("--") + QString::fromLatin1(key.option),
+                                     QString::fromLatin1(key.environment), QString::fromLatin1(key.file));
+            result.exitCode = 2;
+            return result;
+        }
+        values.append(value);
     }
 
     AppSettings settings;

@@ -3,6 +3,8 @@
 #include <QHostAddress>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 QString ApiConfig::endpoint(const QString &path) const
 {
     QString base = baseUrl.toString(QUrl::FullyEncoded);
@@ -15,6 +17,9 @@ QString ApiConfig::refusalReason(const QUrl &requestUrl) const
 {
     if (baseUrl.isEmpty() || !baseUrl.isValid())
         return QStringLiteral("The Finance API address is not configured (set KELVO_API_BASE_URL or --api-base-url)");
+    // Start-up refuses such settings already; this guards every other way a configuration is made.
+    if (holdsControlCharacter(accessToken))
+        return QStringLiteral("The access token holds a control character such as a line break; nothing is sent");
     if (!requestUrl.isValid() || requestUrl.host().isEmpty())
         return QStringLiteral("Invalid request address: %1").arg(scrubUserInfo(requestUrl.toString()));
     const QString scheme = requestUrl.scheme().toLower();
@@ -32,6 +37,13 @@ bool ApiConfig::isLoopbackHost(const QString &host)
         return true;
     const QHostAddress address(host);
     return !address.isNull() && address.isLoopback();
+}
+
+bool ApiConfig::holdsControlCharacter(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    });
 }
 
 QUrl ApiConfig::withoutUserInfo(const QUrl &url)

@@ -14,10 +14,14 @@ struct ApiConfig
     [[nodiscard]] QString endpoint(const QString &path) const;
 
     // Why no request may be sent with this configuration, or the empty text when it is sound:
-    // no base address, or a token that would cross the network unencrypted.
+    // no base address, a token that would cross the network unencrypted, or settings holding a
+    // control character.
     [[nodiscard]] QString refusalReason(const QUrl &requestUrl) const;
 
     [[nodiscard]] static bool isLoopbackHost(const QString &host);
+    // A control character (a line break above all) in a setting would reach a request's header or
+    // address as it stands: the token "abc\r\nX-Injected: yes" would send a header of its own.
+    [[nodiscard]] static bool holdsControlCharacter(const QString &text);
 
     // What may be printed or logged of an address: everything but its user name and password.
     [[nodiscard]] static QUrl withoutUserInfo(const QUrl &url);

@@ -105,5 +105,9 @@
         <extracomment>A candle's closing price, in the chart's tooltip.</extracomment>
         <translation>الإغلاق</translation>
     </message>
+    <message id="resultsNotShown">
+        <source>%1 more results not shown</source>
+        <translation>لم تُعرض %1 نتيجة أخرى</translation>
+    </message>
 </context>
 </TS>

@@ -105,5 +105,9 @@
         <extracomment>A candle's closing price, in the chart's tooltip.</extracomment>
         <translation>تړل</translation>
     </message>
+    <message id="resultsNotShown">
+        <source>%1 more results not shown</source>
+        <translation>نورې %1 پایلې نه دي ښودل شوې</translation>
+    </message>
 </context>
 </TS>

@@ -105,5 +105,9 @@
         <extracomment>A candle's closing price, in the chart's tooltip.</extracomment>
         <translation>Kapanış</translation>
     </message>
+    <message id="resultsNotShown">
+        <source>%1 more results not shown</source>
+        <translation>%1 sonuç daha gösterilmedi</translation>
+    </message>
 </context>
 </TS>

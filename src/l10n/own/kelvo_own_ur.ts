@@ -105,5 +105,9 @@
         <extracomment>A candle's closing price, in the chart's tooltip.</extracomment>
         <translation>اختتامی</translation>
     </message>
+    <message id="resultsNotShown">
+        <source>%1 more results not shown</source>
+        <translation>مزید %1 نتائج نہیں دکھائے گئے</translation>
+    </message>
 </context>
 </TS>

@@ -65,8 +65,8 @@ void BinCheckerPageController::validForm()
 QFuture<void> BinCheckerPageController::fetchBin()
 {
     return runCheck(_fetchBin.call(_binText), [this](const QList<BinResponse> &records) {
-        // The list shows exactly the last answer, an empty one included.
-        _records = records;
+        // The list shows the last answer (its first records), an empty one included.
+        _records = keepShown(records);
         emit binListChanged();
     });
 }

@@ -18,8 +18,8 @@ class BinCheckerPageController : public CheckerPageController
 
     // The field's text, as typed (the page keeps it here).
     Q_PROPERTY(QString binText READ binText WRITE setBinText NOTIFY binTextChanged)
-    // One entry per record of the last answer: the card's rows in order, each {label, value};
-    // an absent value is the empty text.
+    // One entry per record shown of the last answer (see maxShownRecords): the card's rows in
+    // order, each {label, value}; an absent value is the empty text.
     Q_PROPERTY(QVariantList binList READ binList NOTIFY binListChanged)
 
 public:

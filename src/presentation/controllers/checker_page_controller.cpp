@@ -34,3 +34,11 @@ void CheckerPageController::setLoading(bool loading)
     _isLoading = loading;
     emit isLoadingChanged();
 }
+
+void CheckerPageController::setLeftOutCount(int count)
+{
+    if (_leftOutCount == count)
+        return;
+    _leftOutCount = count;
+    emit leftOutCountChanged();
+}

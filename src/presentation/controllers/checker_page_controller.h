@@ -26,10 +26,18 @@ class CheckerPageController : public QObject
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     // The page's Form; its validate() shows each field's message under the field.
     Q_PROPERTY(QObject *formKey READ formKey WRITE setFormKey NOTIFY formKeyChanged)
+    // How many records of the last answer the list leaves out (see maxShownRecords).
+    Q_PROPERTY(int leftOutCount READ leftOutCount NOTIFY leftOutCountChanged)
 
 public:
+    // The most records a list checker keeps and shows of one answer, in the answer's order. A
+    // look-up that matches too broadly can answer 100,000 records, which held the window for
+    // seconds and took hundreds of megabytes; nobody reads past the first few hundred cards.
+    static constexpr qsizetype maxShownRecords = 500;
+
     [[nodiscard]] bool isLoading() const { return _isLoading; }
     [[nodiscard]] QObject *formKey() const { return _formKey; }
+    [[nodiscard]] int leftOutCount() const { return _leftOutCount; }
     void setFormKey(QObject *form);
     // The clock of the shared reports' time line (the system's unless a test fixes it).
     void setClock(std::function<ToolReportBuilder::TimePoint()> clock) { _clock = std::move(clock); }
@@ -37,6 +45,7 @@ public:
 signals:
     void isLoadingChanged();
     void formKeyChanged();
+    void leftOutCountChanged();
 
 protected:
     // `notifier` outlives the controller (start-up's, which lives for the whole run).
@@ -79,12 +88,22 @@ protected:
                            });
     }
 
+    // The records of an answer the list keeps: the first maxShownRecords; the rest are counted.
+    template<typename T>
+    QList<T> keepShown(const QList<T> &records)
+    {
+        setLeftOutCount(int(qMax<qsizetype>(0, records.size() - maxShownRecords)));
+        return records.size() <= maxShownRecords ? records : records.first(maxShownRecords);
+    }
+
 private:
     bool validateAttachedForm();
+    void setLeftOutCount(int count);
     void setLoading(bool loading);
 
     Notifier &_notifier;
     std::function<ToolReportBuilder::TimePoint()> _clock;
     QPointer<QObject> _formKey;
     bool _isLoading = false;
+    int _leftOutCount = 0;
 };

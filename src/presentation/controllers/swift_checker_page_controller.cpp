@@ -99,8 +99,8 @@ void SwiftCheckerPageController::validForm()
 QFuture<void> SwiftCheckerPageController::fetchSwift()
 {
     return runCheck(_fetchSwift.call(request()), [this](const QList<SwiftResponse> &records) {
-        // The list shows exactly the last answer, an empty one included.
-        _records = records;
+        // The list shows the last answer (its first records), an empty one included.
+        _records = keepShown(records);
         emit swiftListChanged();
     });
 }

@@ -25,8 +25,8 @@ class SwiftCheckerPageController : public CheckerPageController
     Q_PROPERTY(QString bankText READ bankText WRITE setBankText NOTIFY bankTextChanged)
     Q_PROPERTY(QString cityText READ cityText WRITE setCityText NOTIFY cityTextChanged)
     Q_PROPERTY(QString countryText READ countryText WRITE setCountryText NOTIFY countryTextChanged)
-    // One entry per record of the last answer: the card's rows in order, each {label, value};
-    // a missing value reads "-".
+    // One entry per record shown of the last answer (see maxShownRecords): the card's rows in
+    // order, each {label, value}; a missing value reads "-".
     Q_PROPERTY(QVariantList swiftList READ swiftList NOTIFY swiftListChanged)
 
 public:

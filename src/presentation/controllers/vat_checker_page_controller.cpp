@@ -133,8 +133,8 @@ void VatCheckerPageController::check()
 QFuture<void> VatCheckerPageController::fetchVat()
 {
     return runCheck(_fetchVat.call(request()), [this](const QList<VatResponse> &records) {
-        // The list shows exactly the last answer, an empty one included.
-        _records = records;
+        // The list shows the last answer (its first records), an empty one included.
+        _records = keepShown(records);
         emit vatListChanged();
     });
 }

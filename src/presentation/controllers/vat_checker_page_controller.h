@@ -34,8 +34,9 @@ class VatCheckerPageController : public CheckerPageController
     Q_PROPERTY(QVariantList countryEntries READ countryEntries CONSTANT)
     // The category selector's entries in order, each {value (a VatType), text} ("Super Reduced").
     Q_PROPERTY(QVariantList vatTypeEntries READ vatTypeEntries CONSTANT)
-    // One entry per record of the last answer: {rows: [{label, value}] for country, type, rate
-    // and date, category: the long text of the two-line block}; a missing value is the empty text.
+    // One entry per record shown of the last answer (see maxShownRecords): {rows: [{label,
+    // value}] for country, type, rate and date, category: the long text of the two-line block};
+    // a missing value is the empty text.
     Q_PROPERTY(QVariantList vatList READ vatList NOTIFY vatListChanged)
 
 public:

@@ -115,24 +115,50 @@ ApplicationWindow {
         onClicked: window.navigator.back()
     }
 
-    // The notification overlay and the share sheet are made when they are first needed, not
-    // with the window: the overlay brings the blur effect's module and its icon's shapes, which
-    // would cost the first frame time and the program some megabytes it may never use. Once
-    // made they stay, so each later notification or report opens at once.
+    // The notification overlay and the share sheet are not made with the window: the overlay
+    // brings the blur effect's module and its icon's shapes, which would cost the first frame
+    // time. Made at the moment of the first notification, though, the overlay and the blur's
+    // shaders held the window for up to a second, so the overlay is made a moment after the home
+    // page has been drawn, when nothing else is asked of the window; a notification that comes
+    // earlier makes it at once. Once made it stays, so every notification opens at once.
+    // (Qt 6.4's asynchronous loading of a component, which would spread the making over frames,
+    // can crash its type loader thread, so the making is moved, not split.)
     Loader {
         id: snackBar
+        objectName: "snackBarLoader"
         anchors.fill: parent
         z: 1000
+
         // By address, not as a type of this file: a type named here would have its module and
         // imports resolved when the window is. Made showing, the overlay still plays its
         // entrance: its shown state's transition runs when the state first applies.
+        function prepare() {
+            if (snackBar.status === Loader.Null)
+                snackBar.setSource("qrc:/qt/qml/Kelvo/Controls/SnackBar.qml", { blurSource: stack });
+        }
+
         Connections {
             target: SnackBarService
             enabled: snackBar.status === Loader.Null
             function onVisibleChanged() {
                 if (SnackBarService.visible)
-                    snackBar.setSource("qrc:/qt/qml/Kelvo/Controls/SnackBar.qml", { blurSource: stack });
+                    snackBar.prepare();
             }
+        }
+        // Once the home page's first frame is on screen, and its first answers have had time
+        // to be drawn.
+        Connections {
+            target: window
+            enabled: snackBar.status === Loader.Null && !warmUp.running
+                     && window.navigator.currentRoute === "/home_page"
+            function onFrameSwapped() {
+                warmUp.start();
+            }
+        }
+        Timer {
+            id: warmUp
+            interval: 1000
+            onTriggered: snackBar.prepare()
         }
     }
 

@@ -5,7 +5,8 @@
 
 // The network managers the QML engine loads pictures with (currency icons, letter pictures):
 // answers are kept in a bounded disk cache in the platform's cache folder, so the board's icons
-// are not fetched again every run. These managers never carry the Finance API's token. The
+// are not fetched again every run, and each picture is looked at before it is decoded
+// (PictureReplyGuard). These managers never carry the Finance API's token. The
 // engine calls create() on its picture-loading thread, possibly more than once; each manager gets
 // a cache object of its own over the same folder.
 class ImageNetworkFactory : public QQmlNetworkAccessManagerFactory

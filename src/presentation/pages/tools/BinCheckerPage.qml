@@ -51,22 +51,37 @@ CheckerPage {
     Component.onCompleted: page.controller.formKey = form
 
     results: Component {
-        ListView {
-            objectName: "binList"
-            clip: true
-            spacing: AppDimens.spaceM
-            boundsBehavior: Flickable.StopAtBounds
-            model: page.controller.binList
-            ScrollBar.vertical: ScrollBar {}
-            delegate: ResultCard {
-                required property var modelData
-                required property int index
-                objectName: "binCard" + index
-                width: ListView.view.width
-                height: implicitHeight
-                rows: modelData
-                report: () => page.controller.reportText(index)
-                onShareRequested: Utils.shareContent(page.controller.reportText(index))
+        // The list, and under it the line that says how many records it leaves out.
+        Item {
+            ListView {
+                objectName: "binList"
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: leftOut.top
+                clip: true
+                spacing: AppDimens.spaceM
+                boundsBehavior: Flickable.StopAtBounds
+                model: page.controller.binList
+                ScrollBar.vertical: ScrollBar {}
+                delegate: ResultCard {
+                    required property var modelData
+                    required property int index
+                    objectName: "binCard" + index
+                    width: ListView.view.width
+                    height: implicitHeight
+                    rows: modelData
+                    report: () => page.controller.reportText(index)
+                    onShareRequested: Utils.shareContent(page.controller.reportText(index))
+                }
+            }
+            LeftOutNote {
+                id: leftOut
+                objectName: "leftOutNote"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                count: page.controller.leftOutCount
             }
         }
     }

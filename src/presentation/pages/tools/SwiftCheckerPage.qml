@@ -74,23 +74,38 @@ CheckerPage {
     }
 
     results: Component {
-        ListView {
-            objectName: "swiftList"
-            clip: true
-            spacing: AppDimens.spaceM
-            boundsBehavior: Flickable.StopAtBounds
-            model: page.controller.swiftList
-            ScrollBar.vertical: ScrollBar {}
-            Accessible.role: Accessible.List
-            delegate: ResultCard {
-                required property var modelData
-                required property int index
-                objectName: "swiftCard" + index
-                width: ListView.view.width
-                height: implicitHeight
-                rows: modelData
-                report: () => page.controller.reportText(index)
-                onShareRequested: Utils.shareContent(page.controller.reportText(index))
+        // The list, and under it the line that says how many records it leaves out.
+        Item {
+            ListView {
+                objectName: "swiftList"
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: leftOut.top
+                clip: true
+                spacing: AppDimens.spaceM
+                boundsBehavior: Flickable.StopAtBounds
+                model: page.controller.swiftList
+                ScrollBar.vertical: ScrollBar {}
+                Accessible.role: Accessible.List
+                delegate: ResultCard {
+                    required property var modelData
+                    required property int index
+                    objectName: "swiftCard" + index
+                    width: ListView.view.width
+                    height: implicitHeight
+                    rows: modelData
+                    report: () => page.controller.reportText(index)
+                    onShareRequested: Utils.shareContent(page.controller.reportText(index))
+                }
+            }
+            LeftOutNote {
+                id: leftOut
+                objectName: "leftOutNote"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                count: page.controller.leftOutCount
             }
         }
     }

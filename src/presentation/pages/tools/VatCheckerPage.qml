@@ -88,69 +88,83 @@ CheckerPage {
     }
 
     results: Component {
-        ListView {
-            objectName: "vatList"
-            clip: true
-            spacing: AppDimens.spaceM
-            boundsBehavior: Flickable.StopAtBounds
-            model: page.controller.vatList
-            ScrollBar.vertical: ScrollBar {}
-            Accessible.role: Accessible.List
-            delegate: ResultCard {
-                id: card
-                required property var modelData
-                required property int index
-                objectName: "vatCard" + index
-                width: ListView.view.width
-                height: implicitHeight
-                rows: modelData.rows
-                report: () => page.controller.reportText(index)
-                onShareRequested: Utils.shareContent(page.controller.reportText(index))
+        // The list, and under it the line that says how many records it leaves out.
+        Item {
+            ListView {
+                objectName: "vatList"
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: leftOut.top
+                clip: true
+                spacing: AppDimens.spaceM
+                boundsBehavior: Flickable.StopAtBounds
+                model: page.controller.vatList
+                ScrollBar.vertical: ScrollBar {}
+                Accessible.role: Accessible.List
+                delegate: ResultCard {
+                    id: card
+                    required property var modelData
+                    required property int index
+                    objectName: "vatCard" + index
+                    width: ListView.view.width
+                    height: implicitHeight
+                    rows: modelData.rows
+                    report: () => page.controller.reportText(index)
+                    onShareRequested: Utils.shareContent(page.controller.reportText(index))
 
-                footer: Column {
-                    objectName: "categoryBlock"
-                    width: parent ? parent.width : 0
-                    // Six pixels above and below, two between label and value: fixed figures, not
-                    // tokens, which scale with the window (spaceXs is 7 on a desktop).
-                    topPadding: 6
-                    bottomPadding: 6
-                    spacing: 2
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: "Category: " + card.modelData.category
-
-                    Text {
-                        objectName: "categoryLabel"
-                        width: parent.width
-                        text: "Category:"
-                        textFormat: Text.PlainText
-                        font.bold: true
-                        font.family: Theme.latinFamily
-                        font.pixelSize: AppDimens.fontS
-                        color: Theme.textColor
-                    }
-
-                    TextEdit {
-                        objectName: "categoryValue"
-                        width: parent.width
-                        text: card.modelData.category
-                        textFormat: TextEdit.PlainText
-                        readOnly: true
-                        selectByMouse: true
-                        selectByKeyboard: true
-                        activeFocusOnPress: true
-                        wrapMode: TextEdit.Wrap
-                        horizontalAlignment: TextEdit.AlignLeft
-                        font.family: Theme.latinFamily
-                        font.pixelSize: AppDimens.fontS
-                        color: Theme.textColor
-                        selectionColor: Theme.palette.accentViolet
-                        selectedTextColor: "white"
+                    footer: Column {
+                        objectName: "categoryBlock"
+                        width: parent ? parent.width : 0
+                        topPadding: AppDimens.spaceXs
+                        bottomPadding: AppDimens.spaceXs
+                        spacing: AppDimens.space3xs
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: "Category: " + text
+                        Accessible.name: "Category: " + card.modelData.category.substring(0, 500)
 
-                        TextContextMenu {}
+                        Text {
+                            objectName: "categoryLabel"
+                            width: parent.width
+                            text: "Category:"
+                            textFormat: Text.PlainText
+                            font.bold: true
+                            font.family: Theme.latinFamily
+                            font.pixelSize: AppDimens.fontS
+                            color: Theme.textColor
+                        }
+
+                        TextEdit {
+                            objectName: "categoryValue"
+                            width: parent.width
+                            // Laid out up to 500 characters, like a row's value: a server's text can be
+                            // megabytes long.
+                            text: card.modelData.category.length > 500 ? card.modelData.category.substring(0, 500)
+                                                                        : card.modelData.category
+                            textFormat: TextEdit.PlainText
+                            readOnly: true
+                            selectByMouse: true
+                            selectByKeyboard: true
+                            activeFocusOnPress: true
+                            wrapMode: TextEdit.Wrap
+                            horizontalAlignment: TextEdit.AlignLeft
+                            font.family: Theme.latinFamily
+                            font.pixelSize: AppDimens.fontS
+                            color: Theme.textColor
+                            selectionColor: Theme.palette.accentViolet
+                            selectedTextColor: "white"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: "Category: " + text
+                        }
                     }
                 }
+            }
+            LeftOutNote {
+                id: leftOut
+                objectName: "leftOutNote"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                count: page.controller.leftOutCount
             }
         }
     }

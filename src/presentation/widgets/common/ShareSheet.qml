@@ -78,6 +78,7 @@ Popup {
             Text {
                 objectName: "sharePreview"
                 width: root.availableWidth
+                // The report as laid out; copy and e-mail take it whole.
                 text: root.service.preview
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap

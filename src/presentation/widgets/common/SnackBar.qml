@@ -28,10 +28,22 @@ Item {
 
     z: 1000
 
+    // Where shaders run, the blur is drawn once as soon as the overlay is made, too faintly to
+    // be seen, so that its shaders are made then rather than at the first notification, which
+    // they held for up to a second.
+    property bool warmingBlur: canBlur && blurSource !== null
+    Connections {
+        target: root.Window.window
+        enabled: root.warmingBlur && blur.opacity > 0
+        function onFrameSwapped() {
+            root.warmingBlur = false;
+        }
+    }
+
     Item {
         id: blur
         anchors.fill: parent
-        opacity: root.showing ? 1 : 0
+        opacity: root.showing ? 1 : (root.warmingBlur ? 0.004 : 0)
         // Made with its page, which the blur requires from the start. A repeater of one rather
         // than a Loader: Qt 6.4's Loader cannot build a component of a file whose components are
         // bound to it.

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <QUrl>
 
 SheetShareService::SheetShareService(AddressOpener openAddress, QObject *parent)
@@ -41,6 +42,7 @@ QFuture<QString> SheetShareService::share(const QString &text)
     _pending->start();
     QFuture<QString> future = _pending->future();
     _text = text;
+    _preview = withoutLeadingEmoji(previewOf(text));
     emit openChanged();
     return future;
 }
@@ -111,6 +113,39 @@ QString SheetShareService::withoutLeadingEmoji(const QString &text)
     return lines.join(u'\n');
 }
 
+QString SheetShareService::previewOf(const QString &text)
+{
+    QString preview;
+    qsizetype start = 0;
+    for (int line = 0; start < text.size(); ++line) {
+        if (line == maxPreviewLines) {
+            preview += u'\u2026';
+            break;
+        }
+        qsizetype end = text.indexOf(u'\n', start);
+        const bool last = end < 0;
+        if (last)
+            end = text.size();
+        if (end - start <= maxPreviewLineLength) {
+            preview += QStringView(text).mid(start, end - start);
+        } else {
+            // Cut between two characters as a reader sees them: never inside an emoji or a letter
+            // with its marks. Only the head is looked at, however long the line.
+            const QString head = text.mid(start, maxPreviewLineLength + 32);
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, head);
+            graphemes.setPosition(maxPreviewLineLength);
+            const qsizetype cut
+                = graphemes.isAtBoundary() ? maxPreviewLineLength : qMax<qsizetype>(0, graphemes.toPreviousBoundary());
+            preview += QStringView(head).left(cut);
+            preview += u'\u2026';
+        }
+        if (!last)
+            preview += u'\n';
+        start = end + 1;
+    }
+    return preview;
+}
+
 QString SheetShareService::mailtoAddress(const QString &text)
 {
     return QStringLiteral("mailto:?body=") + QString::fromLatin1(QUrl::toPercentEncoding(text));
@@ -125,5 +160,6 @@ void SheetShareService::finish(const QString &error)
     done.addResult(error);
     done.finish();
     _text.clear();
+    _preview.clear();
     emit openChanged();
 }

@@ -22,7 +22,10 @@ class SheetShareService : public ShareService
     QML_SINGLETON
     Q_PROPERTY(bool open READ isOpen NOTIFY openChanged)
     Q_PROPERTY(QString text READ text NOTIFY openChanged)
-    // The report as the sheet draws it (see withoutLeadingEmoji).
+    // What the sheet lays out of the report: each line up to the length a result row shows, and
+    // the first lines only, without the emoji that open them (see withoutLeadingEmoji). A server's
+    // value can be a megabyte of unbroken text, whose layout holds the window for many seconds;
+    // what is copied or e-mailed is the whole `text`.
     Q_PROPERTY(QString preview READ preview NOTIFY openChanged)
 
 public:
@@ -39,7 +42,11 @@ public:
 
     [[nodiscard]] bool isOpen() const { return _pending.has_value(); }
     [[nodiscard]] QString text() const { return _text; }
-    [[nodiscard]] QString preview() const { return withoutLeadingEmoji(_text); }
+    [[nodiscard]] QString preview() const { return _preview; }
+
+    static constexpr qsizetype maxPreviewLineLength = 500;
+    static constexpr int maxPreviewLines = 40;
+    [[nodiscard]] static QString previewOf(const QString &text);
 
     Q_INVOKABLE void attachSheet();
     Q_INVOKABLE void detachSheet();
@@ -66,5 +73,6 @@ private:
     AddressOpener _openAddress;
     std::optional<QPromise<QString>> _pending;
     QString _text;
+    QString _preview;
     int _sheets = 0;
 };

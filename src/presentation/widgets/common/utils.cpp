@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QUrlQuery>
 
 namespace {
 
@@ -19,6 +20,24 @@ void refuseUrl(const QString &reason)
 {
     qCWarning(lcUi).noquote() << "openUrl:" << reason;
     LogService::logError(QStringLiteral("Could not open an address"), reason);
+}
+
+// A mail address keeps its recipients, subject and body. Some mail clients honour more of what a
+// "mailto:" address may ask for ("attach=/etc/passwd", extra recipients in "cc" and "bcc"), and
+// a letter from the server must not attach the user's files to a message.
+QUrl withOnlySubjectAndBody(const QUrl &url)
+{
+    QUrlQuery kept;
+    const QUrlQuery query(url);
+    for (const auto &[key, value] : query.queryItems(QUrl::FullyEncoded)) {
+        const QString name = QUrl::fromPercentEncoding(key.toUtf8()).toLower();
+        if ((name == u"subject" || name == u"body") && !kept.hasQueryItem(name))
+            kept.addQueryItem(name, value);
+    }
+    QUrl result = url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment);
+    if (!kept.isEmpty())
+        result.setQuery(kept.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    return result;
 }
 
 } // namespace
@@ -79,7 +98,8 @@ QFuture<bool> Utils::openUrl(const QString &address)
         refuseUrl(QStringLiteral("refused an address with the scheme \"%1\"").arg(url.scheme()));
         return QtFuture::makeReadyFuture(false);
     }
-    if (!_urlHandler(url)) {
+    const QUrl opened = url.scheme().compare(u"mailto", Qt::CaseInsensitive) == 0 ? withOnlySubjectAndBody(url) : url;
+    if (!_urlHandler(opened)) {
         refuseUrl(QStringLiteral("the system could not open a \"%1\" address").arg(url.scheme()));
         return QtFuture::makeReadyFuture(false);
     }

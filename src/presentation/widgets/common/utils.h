@@ -36,9 +36,9 @@ public:
     // Replaces the share service (e.g. by a platform share picker); null restores the sheet.
     void setShareService(std::unique_ptr<ShareService> service);
 
-    // Hands a web ("http", "https") or e-mail ("mailto") address to the operating system. Every
-    // other address, and one that cannot be parsed or opened, is refused and logged; the future
-    // then holds false.
+    // Hands a web ("http", "https") or e-mail ("mailto") address to the operating system; an
+    // e-mail address goes with its recipients, subject and body only. Every other address, and
+    // one that cannot be parsed or opened, is refused and logged; the future then holds false.
     QFuture<bool> openUrl(const QString &address);
     [[nodiscard]] static bool isOpenableUrl(const QUrl &url);
     // Who opens accepted addresses; the desktop's default handler unless replaced.

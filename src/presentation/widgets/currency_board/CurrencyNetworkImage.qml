@@ -20,13 +20,24 @@ Item {
 
     Image {
         id: picture
+        objectName: "tileImage"
         readonly property string trimmed: root.address.trim()
         readonly property bool usable: /^https?:\/\/[^\/\s]/i.test(trimmed)
-        anchors.fill: parent
-        source: usable ? trimmed : ""
+        // The decoded picture's proportions.
+        readonly property real aspect: implicitWidth > 0 && implicitHeight > 0 ? implicitWidth / implicitHeight : 1
+        // Drawn to fit the box, its proportions kept.
+        anchors.centerIn: parent
+        width: Math.min(root.width, root.height * aspect)
+        height: width / aspect
+        // Only once the box has a size: without one the picture would be decoded whole.
+        source: usable && root.width > 0 && root.height > 0 ? trimmed : ""
+        // Decoded within the box, never beyond the picture's own size: with a fill mode that keeps
+        // proportions the engine scales a thin picture up to the box's longer side (1 x 100,000
+        // pixels became 40 x 4,000,000), so the item draws the proportions itself.
         sourceSize.width: Math.ceil(root.width * Screen.devicePixelRatio)
         sourceSize.height: Math.ceil(root.height * Screen.devicePixelRatio)
-        fillMode: Image.PreserveAspectFit
+        fillMode: Image.Stretch
+        smooth: true
         asynchronous: true
         cache: true
         visible: status === Image.Ready

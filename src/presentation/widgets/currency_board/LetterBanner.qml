@@ -46,12 +46,24 @@ Item {
 
         Image {
             id: pictureImage
+            objectName: "letterPicture"
             property bool failed: status === Image.Error
-            anchors.fill: parent
+            // Scaled to cover the whole box, its proportions kept; the box crops what is beyond.
+            readonly property real coverScale: implicitWidth > 0 && implicitHeight > 0
+                                               ? Math.max(box.width / implicitWidth, box.height / implicitHeight) : 1
+            anchors.centerIn: parent
+            width: implicitWidth * coverScale
+            height: implicitHeight * coverScale
             visible: root.pictureMode && status === Image.Ready
-            source: root._hasValidImage && root.letter.isActive !== false ? root.trimmedImage : ""
-            fillMode: Image.PreserveAspectCrop
+            // Only once the box has a width: without one the picture would be decoded whole.
+            source: root._hasValidImage && root.letter.isActive !== false && box.width > 0 ? root.trimmedImage : ""
+            // Decoded within a square as wide as the box, never beyond the picture's own size: the
+            // engine's cropping fill mode scales a picture to cover its source size, and a thin
+            // one (1 x 200 pixels) became 1,000 x 200,000. The item scales it for the screen.
             sourceSize.width: Math.ceil(box.width * Screen.devicePixelRatio)
+            sourceSize.height: Math.ceil(box.width * Screen.devicePixelRatio)
+            fillMode: Image.Stretch
+            smooth: true
             asynchronous: true
         }
 
