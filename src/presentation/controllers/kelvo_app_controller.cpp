@@ -3,6 +3,7 @@
 #include "core/async/future_then.h"
 #include "core/config/language_tag.h"
 #include "domain/usecase/fetch_pref_lang_use_case.h"
+#include "l10n/languages.h"
 #include "presentation/theme/theme_holder.h"
 #include "utils/notifier.h"
 #include "utils/uncaught_errors.h"
@@ -14,7 +15,6 @@ namespace {
 
 const QString darkText = QStringLiteral("dark");
 const QString lightText = QStringLiteral("light");
-const QString fallbackLanguage = QStringLiteral("en");
 const QString fallbackCurrencySymbol = QStringLiteral("USD_IST");
 
 } // namespace
@@ -49,7 +49,7 @@ void KelvoAppController::onInit()
     } else {
         QString language = _preferences->value(appLocaleKey).toString();
         if (language.isEmpty())
-            language = fallbackLanguage;
+            language = Languages::fallback().code;
         _applyLocale(AppLocale(language));
         loadSelectedCurrency();
     }
@@ -79,13 +79,24 @@ AppTheme KelvoAppController::currentTheme() const
 
 void KelvoAppController::_rebuildTheme()
 {
-    const QString language = _locale.isEmpty() ? fallbackLanguage : _locale.languageCode();
+    const QString language = _locale.isEmpty() ? Languages::fallback().code : _locale.languageCode();
     _theme->apply(_themeMode == ThemeMode::Dark, language);
 }
 
 Qt::LayoutDirection KelvoAppController::layoutDirection() const
 {
     return _translator.layoutDirection();
+}
+
+QVariantList KelvoAppController::languages()
+{
+    QVariantList result;
+    for (const Language &language : Languages::all()) {
+        result.append(QVariantMap{{QStringLiteral("code"), language.code},
+                                  {QStringLiteral("label"), language.label},
+                                  {QStringLiteral("nativeName"), language.nativeName}});
+    }
+    return result;
 }
 
 void KelvoAppController::changeLocale(const QString &locale)
@@ -144,7 +155,7 @@ void KelvoAppController::_applyPrefLang(const PrefLangResponse &answer)
     _preferences->setValue(firstUseKey, true);
 
     const QString language = LanguageTag::plausibleOrEmpty(answer.lang().value_or(QString())).toLower();
-    const AppLocale locale = language.isEmpty() ? AppLocale(fallbackLanguage)
+    const AppLocale locale = language.isEmpty() ? AppLocale(Languages::fallback().code)
                                                 : AppLocale::fromName(language);
     _applyLocale(locale);
     _preferences->setValue(appLocaleKey, locale.languageCode());
@@ -166,9 +177,7 @@ void KelvoAppController::_applyPrefLang(const PrefLangResponse &answer)
 void KelvoAppController::_applyLocale(const AppLocale &locale)
 {
     // Formatting first: the bindings re-evaluated by the switch below format dates with it.
-    QLocale::setDefault(QLocale(locale.languageCode() == QLatin1String("fa")
-                                    ? QStringLiteral("fa_IR")
-                                    : QStringLiteral("en_US")));
+    QLocale::setDefault(QLocale(Languages::formattingLocaleOf(locale.languageCode())));
     const bool changed = locale != _locale;
     _locale = locale;
     _translator.load(locale);

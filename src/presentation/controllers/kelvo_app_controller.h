@@ -8,6 +8,7 @@
 #include <QFuture>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class FetchPrefLangUseCase;
@@ -32,8 +33,10 @@ class KelvoAppController : public QObject
     Q_PROPERTY(CurrencyConvertorTypes::CurrencyConvertorType selectedCurrency READ selectedCurrency
                    WRITE setSelectedCurrency NOTIFY selectedCurrencyChanged)
     Q_PROPERTY(AppTheme currentTheme READ currentTheme NOTIFY currentThemeChanged)
-    // Right to left for Persian, Arabic, Urdu and Pashto; the root view mirrors its layout by it.
+    // The language's direction, which the translator also sets for the application.
     Q_PROPERTY(Qt::LayoutDirection layoutDirection READ layoutDirection NOTIFY layoutDirectionChanged)
+    // The languages the menu offers, in its order: maps of "code", "label" and "nativeName".
+    Q_PROPERTY(QVariantList languages READ languages CONSTANT)
 
 public:
     enum class ThemeMode { Light, Dark };
@@ -47,7 +50,7 @@ public:
     static inline const QString savedCurrencyTypeKey = QStringLiteral("saved_currency_type");
 
     // None is owned; all outlive the controller. Until onInit the system locale's best match
-    // among the seven languages is in force. `theme` is the program's one theme builder, which
+    // among the program's languages is in force. `theme` is the program's one theme builder, which
     // this controller feeds with the brightness and the language.
     KelvoAppController(QSettings *preferences, FetchPrefLangUseCase *useCase, Notifier *notifier,
                        ThemeHolder *theme, QObject *parent = nullptr);
@@ -65,6 +68,7 @@ public:
     // The dark or light theme, built for the chosen language (English while none is chosen).
     [[nodiscard]] AppTheme currentTheme() const;
     [[nodiscard]] Qt::LayoutDirection layoutDirection() const;
+    [[nodiscard]] static QVariantList languages();
 
     // Applies the language and stores its code.
     Q_INVOKABLE void changeLocale(const QString &locale);

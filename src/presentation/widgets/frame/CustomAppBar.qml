@@ -5,12 +5,11 @@ import Kelvo.Theme
 import Kelvo.Controls
 
 // The app bar: the menu or back button at the far side and the title (with the brand mark on the
-// home page) at the side where reading starts. Its row runs left to right for the four
-// right-to-left languages and right to left otherwise, whatever the layout mirroring says.
+// home page) at the side where reading starts. Its row runs against the application's direction
+// (left to right for a right-to-left language), whatever the layout mirroring says.
 Rectangle {
     id: root
 
-    required property KelvoAppController appController
     property bool showBackButton: true
     property bool isHomePage: false
     // The title view.
@@ -19,9 +18,7 @@ Rectangle {
     signal menuRequested()
     signal backRequested()
 
-    // (Qt 6.4 describes an array to the QML tools as a QVariantList, without the array methods the
-    // engine gives it.)
-    readonly property bool rowLeftToRight: ["fa", "ar", "ur", "ps"].indexOf(appController.locale) >= 0 // qmllint disable type
+    readonly property bool rowLeftToRight: Application.layoutDirection === Qt.RightToLeft
 
     implicitHeight: 56
     color: Theme.current.appBarTheme.backgroundColor
