@@ -3,6 +3,7 @@
 // states, the taps and keys that fetch again, and once against the local Finance API.
 
 #include "app/composition/service_registry.h"
+#include "app/startup/appearance_sync.h"
 #include "domain/usecase/fetch_pref_lang_use_case.h"
 #include "page_harness.h"
 #include "presentation/controllers/kelvo_app_controller.h"
@@ -504,7 +505,8 @@ private slots:
         CurrencyChartBottomSheetController chart({registry->useCases().fetchTimeSeries, notifier});
         AppDimensStore dimens(nullptr);
         ThemeHolder theme(&dimens);
-        KelvoAppController app(registry->preferences(), &registry->useCases().fetchPrefLang, &notifier, &theme);
+        KelvoAppController app(registry->preferences(), &registry->useCases().fetchPrefLang, &notifier);
+        AppearanceSync appearance(app, theme);
         PageHarness view;
         QVERIFY(view.load(sheetUrl, {{QStringLiteral("controller"), QVariant::fromValue(&chart)},
                                      {QStringLiteral("appController"), QVariant::fromValue(&app)},

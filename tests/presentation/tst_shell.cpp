@@ -1,6 +1,7 @@
 // The shell through the real root view: the splash, the home page with its tabs and drawer, the
 // legal pages, and the lifetimes of the controllers that routes make.
 
+#include "app/startup/appearance_sync.h"
 #include "fake_chain.h"
 #include "page_harness.h"
 #include "root_view.h"
@@ -19,6 +20,7 @@
 #include "routes/app_pages.h"
 #include "support/recording_notifier.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -54,7 +56,9 @@ class TestShell : public QObject
             chain.repository.currenciesBoard.answerSuccess({});
             chain.repository.groupIdCurrencies.answerSuccess({});
             chain.repository.letterRandom.answerSuccess(LetterResponse());
-            app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier, &ui.theme());
+            app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier);
+            appearance = std::make_unique<AppearanceSync>(*app, ui.theme());
+            appearance->setEngine(&engine);
             if (!language.isEmpty())
                 app->onInit();
             QList<Route> routes = AppPages::pages();
@@ -125,6 +129,7 @@ class TestShell : public QObject
         RecordingNotifier notifier;
         QSettings preferences;
         std::unique_ptr<KelvoAppController> app;
+        std::unique_ptr<AppearanceSync> appearance;
         std::unique_ptr<Navigator> navigator;
         std::unique_ptr<RouteContext> context;
         QQmlApplicationEngine engine;
@@ -253,7 +258,7 @@ private slots:
             QTRY_VERIFY(shell.drawer()->property("position").toDouble() < 0.01);
             QCOMPARE(shell.app->locale(), QStringLiteral("fa"));
             QCOMPARE(shell.preferences.value(KelvoAppController::appLocaleKey).toString(), QStringLiteral("fa"));
-            QCOMPARE(shell.app->layoutDirection(), Qt::RightToLeft);
+            QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
             shell.openDrawer();
             QVERIFY(shell.findAnywhere(QStringLiteral("language_fa"))->property("selected").toBool());
             QVERIFY(!shell.findAnywhere(QStringLiteral("language_en"))->property("selected").toBool());

@@ -2,6 +2,7 @@
 // order in both reading directions, the form's message only on Check, the placeholders while a
 // request is in flight, and the cards of the answer.
 
+#include "app/startup/appearance_sync.h"
 #include "checker_fixture.h"
 #include "fake_chain.h"
 #include "l10n/app_localizations.h"
@@ -42,7 +43,9 @@ struct Shell
         chain.repository.currenciesBoard.answerSuccess({});
         chain.repository.groupIdCurrencies.answerSuccess({});
         chain.repository.letterRandom.answerSuccess(LetterResponse());
-        app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier, &ui.theme());
+        app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier);
+        appearance = std::make_unique<AppearanceSync>(*app, ui.theme());
+        appearance->setEngine(&engine);
         app->onInit();
         navigator = std::make_unique<Navigator>(AppPages::pages());
         context.reset(new RouteContext{chain.useCases, *app, preferences, notifier, *navigator, QString(), QString(),
@@ -93,6 +96,7 @@ struct Shell
     RecordingNotifier notifier;
     QSettings preferences;
     std::unique_ptr<KelvoAppController> app;
+    std::unique_ptr<AppearanceSync> appearance;
     std::unique_ptr<Navigator> navigator;
     std::unique_ptr<RouteContext> context;
     QQmlApplicationEngine engine;

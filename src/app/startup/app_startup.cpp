@@ -1,16 +1,17 @@
 #include "app/startup/app_startup.h"
 
+#include "app/composition/service_registry.h"
+#include "app/startup/appearance_sync.h"
 #include "app/startup/qml_error_hook.h"
 #include "core/async/future_then.h"
-#include "app/composition/service_registry.h"
 #include "presentation/controllers/currency_board_page_controller.h"
 #include "presentation/controllers/kelvo_app_controller.h"
 #include "presentation/navigation/navigator.h"
 #include "presentation/navigation/route_scope.h"
-#include "routes/app_pages.h"
 #include "presentation/shell/image_network_factory.h"
 #include "presentation/shell/ui_services.h"
 #include "presentation/theme/app_fonts.h"
+#include "routes/app_pages.h"
 #include "utils/log_service.h"
 #include "utils/startup_trace.h"
 #include "utils/uncaught_errors.h"
@@ -34,6 +35,7 @@ AppStartup::~AppStartup()
     // application controller they hold.
     _engine.reset();
     _navigator.reset();
+    _appearance.reset();
     _appController.reset();
 }
 
@@ -49,7 +51,9 @@ void AppStartup::buildServices()
     UncaughtErrors::detach(_ui->utils().initDeviceInfo());
     _appController = std::make_unique<KelvoAppController>(_registry->preferences(),
                                                           &_registry->useCases().fetchPrefLang,
-                                                          &_ui->utils(), &_ui->theme());
+                                                          &_ui->utils());
+    // The window may show before a first run's answer: the system's language is in force till then.
+    _appearance = std::make_unique<AppearanceSync>(*_appController, _ui->theme());
     // The controller restores locale, theme and display currency (or asks the server on a first
     // run) before the window exists, so the first frame already shows them.
     _appController->onInit();
@@ -71,7 +75,7 @@ void AppStartup::showWindow()
     _imageNetwork = std::make_unique<ImageNetworkFactory>();
     _engine->setNetworkAccessManagerFactory(_imageNetwork.get());
     QmlErrorHook::install(*_engine);
-    _appController->setQmlEngine(_engine.get());
+    _appearance->setEngine(_engine.get());
     _engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     _engine->setInitialProperties({{QStringLiteral("appController"), QVariant::fromValue(_appController.get())},
                                    {QStringLiteral("navigator"), QVariant::fromValue(_navigator.get())}});

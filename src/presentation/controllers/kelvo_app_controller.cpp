@@ -4,11 +4,9 @@
 #include "core/config/language_tag.h"
 #include "domain/usecase/fetch_pref_lang_use_case.h"
 #include "l10n/languages.h"
-#include "presentation/theme/theme_holder.h"
 #include "utils/notifier.h"
 #include "utils/uncaught_errors.h"
 
-#include <QLocale>
 #include <QSettings>
 
 namespace {
@@ -20,26 +18,13 @@ const QString fallbackCurrencySymbol = QStringLiteral("USD_IST");
 } // namespace
 
 KelvoAppController::KelvoAppController(QSettings *preferences, FetchPrefLangUseCase *useCase,
-                                       Notifier *notifier, ThemeHolder *theme, QObject *parent)
+                                       Notifier *notifier, QObject *parent)
     : QObject(parent)
     , _preferences(preferences)
     , _fetchPrefLangUseCase(useCase)
     , _notifier(notifier)
-    , _theme(theme)
 {
-    Q_ASSERT(_preferences && _fetchPrefLangUseCase && _notifier && _theme);
-    // The theme is also rebuilt when the layout metrics are scaled; the views follow either way.
-    connect(_theme, &ThemeHolder::currentChanged, this, &KelvoAppController::currentThemeChanged);
-    _rebuildTheme();
-    // The window may show before the first-run answer: it speaks the system's language till then.
-    _translator.load(AppLocale());
-    connect(&_translator, &AppTranslator::languageChanged, this,
-            &KelvoAppController::layoutDirectionChanged);
-}
-
-void KelvoAppController::setQmlEngine(QQmlEngine *engine)
-{
-    _translator.setEngine(engine);
+    Q_ASSERT(_preferences && _fetchPrefLangUseCase && _notifier);
 }
 
 void KelvoAppController::onInit()
@@ -60,7 +45,6 @@ void KelvoAppController::onInit()
     if (stored != _themeMode) {
         _themeMode = stored;
         emit themeModeChanged();
-        _rebuildTheme();
     }
 }
 
@@ -70,22 +54,6 @@ void KelvoAppController::setSelectedCurrency(CurrencyConvertorType type)
         return;
     _selectedCurrency = type;
     emit selectedCurrencyChanged();
-}
-
-AppTheme KelvoAppController::currentTheme() const
-{
-    return _theme->current();
-}
-
-void KelvoAppController::_rebuildTheme()
-{
-    const QString language = _locale.isEmpty() ? Languages::fallback().code : _locale.languageCode();
-    _theme->apply(_themeMode == ThemeMode::Dark, language);
-}
-
-Qt::LayoutDirection KelvoAppController::layoutDirection() const
-{
-    return _translator.layoutDirection();
 }
 
 QVariantList KelvoAppController::languages()
@@ -113,7 +81,6 @@ void KelvoAppController::changeTheme(ThemeMode mode)
         return;
     _themeMode = mode;
     emit themeModeChanged();
-    _rebuildTheme();
     emit appearanceChanged();
 }
 
@@ -176,14 +143,9 @@ void KelvoAppController::_applyPrefLang(const PrefLangResponse &answer)
 
 void KelvoAppController::_applyLocale(const AppLocale &locale)
 {
-    // Formatting first: the bindings re-evaluated by the switch below format dates with it.
-    QLocale::setDefault(QLocale(Languages::formattingLocaleOf(locale.languageCode())));
-    const bool changed = locale != _locale;
+    if (locale == _locale)
+        return;
     _locale = locale;
-    _translator.load(locale);
-    if (changed) {
-        emit localeChanged();
-        _rebuildTheme();
-        emit appearanceChanged();
-    }
+    emit localeChanged();
+    emit appearanceChanged();
 }
