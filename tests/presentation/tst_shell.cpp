@@ -336,7 +336,7 @@ private slots:
         QVERIFY(shell.home());
         QVERIFY(!shell.find(QStringLiteral("snackBarCard")));
 
-        shell.ui.utils().showSnackBar(QStringLiteral("Connection timed out"));
+        shell.ui.notifier().showSnackBar(QStringLiteral("Connection timed out"));
         QQuickItem *card = shell.find(QStringLiteral("snackBarCard"));
         QVERIFY(card);
         QVERIFY2(card->opacity() < 1, "the card came in at once, without its entrance");
@@ -344,9 +344,9 @@ private slots:
         QCOMPARE(shell.find(QStringLiteral("snackBarMessage"))->property("text").toString(),
                  QStringLiteral("\u200fConnection timed out"));
 
-        shell.ui.utils().snackBarService()->dismiss();
+        shell.ui.snackBar().dismiss();
         QTRY_COMPARE_WITH_TIMEOUT(card->opacity(), 0.0, 5000);
-        shell.ui.utils().showSnackBar(QStringLiteral("Server error"));
+        shell.ui.notifier().showSnackBar(QStringLiteral("Server error"));
         QCOMPARE(shell.find(QStringLiteral("snackBarCard")), card);
         QTRY_COMPARE_WITH_TIMEOUT(shell.find(QStringLiteral("snackBarMessage"))->property("text").toString(),
                                   QStringLiteral("\u200fServer error"), 5000);

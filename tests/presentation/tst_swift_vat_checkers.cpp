@@ -500,8 +500,7 @@ private slots:
         QCOMPARE(values, QStringList({"Germany", "DE", "DEUTDEFFXXX", "Deutsche Bank", "Frankfurt am Main", "-"}));
 
         // Share offers the report of the first card.
-        auto *sheet = qobject_cast<SheetShareService *>(shell.ui.utils().shareService());
-        QVERIFY(sheet);
+        SheetShareService *sheet = &shell.ui.shareSheet();
         // The card is taller than the list's view: scroll to its share button.
         QQuickItem *list = shell.find(QStringLiteral("swiftList"));
         QQuickItem *first = shell.find(QStringLiteral("swiftCard0"));

@@ -189,8 +189,7 @@ private slots:
         QCOMPARE(shell.countVisible(QStringLiteral("value")), 8);
 
         // Share offers the report of the card, stamped at the press.
-        auto *sheet = qobject_cast<SheetShareService *>(shell.ui.utils().shareService());
-        QVERIFY(sheet);
+        SheetShareService *sheet = &shell.ui.shareSheet();
         shell.click(shell.find(QStringLiteral("shareButton")));
         QTRY_VERIFY(sheet->isOpen());
         const QString report = sheet->text();

@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
 
     registerApplicationFonts();
     UiServices ui;
-    ui.utils().initDeviceInfo();
+    ui.packageInfo().initDeviceInfo();
     QLocale::setDefault(QLocale(Languages::formattingLocaleOf(options->language)));
     ui.dimens().initAppDimen(QSizeF(options->size));
     ui.theme().apply(options->dark, options->language);

@@ -48,10 +48,10 @@ void AppStartup::buildServices()
 {
     _ui = std::make_unique<UiServices>();
     _registry = configureDependencies(_settings, this);
-    UncaughtErrors::detach(_ui->utils().initDeviceInfo());
+    UncaughtErrors::detach(_ui->packageInfo().initDeviceInfo());
     _appController = std::make_unique<KelvoAppController>(_registry->preferences(),
                                                           &_registry->useCases().fetchPrefLang,
-                                                          &_ui->utils());
+                                                          &_ui->notifier());
     // The window may show before a first run's answer: the system's language is in force till then.
     _appearance = std::make_unique<AppearanceSync>(*_appController, _ui->theme());
     // The controller restores locale, theme and display currency (or asks the server on a first
@@ -60,7 +60,7 @@ void AppStartup::buildServices()
 
     _navigator = std::make_unique<Navigator>(AppPages::pages());
     _routeContext.reset(new RouteContext{_registry->useCases(), *_appController, *_registry->preferences(),
-                                         _ui->utils(), *_navigator, _settings.contactEmail,
+                                         _ui->notifier(), *_navigator, _settings.contactEmail,
                                          _settings.websiteName, _settings.websiteUrl.toString()});
     _navigator->setContext(_routeContext.get());
     connect(_navigator.get(), &Navigator::depthChanged, this,
