@@ -125,11 +125,13 @@ class TestCurrencyChartBottomSheet : public QObject
         FetchPrefLangUseCase prefLang{&data.repository};
         AppDimensStore dimens{nullptr};
         ThemeHolder theme{&dimens};
-        KelvoAppController app{&preferences, &prefLang, &data.notifier, &theme};
+        KelvoAppController app{&preferences, &prefLang, &data.notifier};
         PageHarness view;
+        AppearanceSync appearance{app, theme};
 
         bool open(const QString &symbol = QStringLiteral("EUR/USD"))
         {
+            appearance.setEngine(&view.engine());
             return view.load(sheetUrl, {{QStringLiteral("controller"), QVariant::fromValue(data.chart.get())},
                                         {QStringLiteral("appController"), QVariant::fromValue(&app)},
                                         {QStringLiteral("timeSeriesSymbol"), symbol},
