@@ -259,6 +259,10 @@ private slots:
             QCOMPARE(shell.app->locale(), QStringLiteral("fa"));
             QCOMPARE(shell.preferences.value(KelvoAppController::appLocaleKey).toString(), QStringLiteral("fa"));
             QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+            // The app bar's title too, which the tab handed over in English.
+            QObject *title = shell.find(QStringLiteral("titleLoader"))->property("item").value<QObject *>();
+            QVERIFY(title);
+            QCOMPARE(title->property("text").toString(), QString::fromUtf8("کلوو"));
             shell.openDrawer();
             QVERIFY(shell.findAnywhere(QStringLiteral("language_fa"))->property("selected").toBool());
             QVERIFY(!shell.findAnywhere(QStringLiteral("language_en"))->property("selected").toBool());
