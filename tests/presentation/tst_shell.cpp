@@ -239,9 +239,20 @@ private slots:
         QVERIFY(menu && brand);
         const auto menuX = [menu] { return menu->mapToScene({0, 0}).x(); };
         const auto brandX = [brand] { return brand->mapToScene({0, 0}).x(); };
+        // The title's half and the button's half of the bar.
+        const auto onTheLeft = [&shell](double x) { return x < shell.window->width() / 2; };
+        const auto titleSits = [&](bool left) { return onTheLeft(brandX()) == left && onTheLeft(menuX()) == !left; };
+        const auto where = [&] {
+            return QStringLiteral("brand %1 menu %2 locale '%3'").arg(brandX()).arg(menuX()).arg(shell.app->locale());
+        };
         // Laid out once the window has polished the row.
-        QTRY_VERIFY2((brandX() < menuX()) == titleOnTheLeft && (menuX() < shell.window->width() / 2) == !titleOnTheLeft,
-                     qPrintable(QStringLiteral("brand %1 menu %2 locale '%3'").arg(brandX()).arg(menuX()).arg(shell.app->locale())));
+        QTRY_VERIFY2(titleSits(titleOnTheLeft), qPrintable(where()));
+
+        // Switched live to a language of the other direction, and back.
+        shell.app->changeLocale(titleOnTheLeft ? QStringLiteral("fa") : QStringLiteral("de"));
+        QTRY_VERIFY2(titleSits(!titleOnTheLeft), qPrintable(where()));
+        shell.app->changeLocale(language.isEmpty() ? QStringLiteral("en") : language);
+        QTRY_VERIFY2(titleSits(titleOnTheLeft), qPrintable(where()));
     }
 
     void choosingPersianInTheDrawer()

@@ -82,9 +82,10 @@ Rectangle {
 
             Row {
                 anchors.verticalCenter: parent.verticalCenter
-                // Packed at the row's end: the left for right-to-left rows, the right otherwise.
-                anchors.left: root.rowLeftToRight ? undefined : parent.left
-                anchors.right: root.rowLeftToRight ? parent.right : undefined
+                // Packed at the row's end: the left for right-to-left rows, the right otherwise. By
+                // position, not by swapping anchors: a switch of language live would set the new
+                // anchor before the old one is cleared, stretch the row and leave it stretched.
+                x: root.rowLeftToRight ? parent.width - width : 0
                 layoutDirection: row.layoutDirection
                 spacing: AppDimens.spaceM
 
