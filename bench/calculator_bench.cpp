@@ -4,6 +4,7 @@
 // frame, so the budget is one frame at 60 Hz (16 ms).
 
 #include "app/composition/service_registry.h"
+#include "app/startup/appearance_sync.h"
 #include "core/config/app_settings.h"
 #include "domain/usecase/use_cases.h"
 #include "presentation/controllers/currency_calculator_page_controller.h"
@@ -72,6 +73,7 @@ struct CalculatorPage
     ConsoleNotifier notifier;
     UiServices ui;
     std::unique_ptr<KelvoAppController> app;
+    std::unique_ptr<AppearanceSync> appearance;
     std::unique_ptr<CurrencyCalculatorPageController> controller;
     QQmlEngine engine;
     QQuickWindow window;
@@ -91,7 +93,9 @@ struct CalculatorPage
         settings.apiToken = server.token();
         registry = configureDependencies(settings, nullptr, {dir.filePath(QStringLiteral("prefs.ini"))});
         app = std::make_unique<KelvoAppController>(registry->preferences(), &registry->useCases().fetchPrefLang,
-                                                   &notifier, &ui.theme());
+                                                   &notifier);
+        appearance = std::make_unique<AppearanceSync>(*app, ui.theme());
+        appearance->setEngine(&engine);
         controller = std::make_unique<CurrencyCalculatorPageController>(CurrencyCalculatorPageController::Dependencies{
             registry->useCases().fetchCurrencies, *app, *registry->preferences(), notifier});
 

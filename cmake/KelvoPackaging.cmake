@@ -113,6 +113,10 @@ function(kelvo_add_install_rules)
     if(NOT APPLE AND NOT WIN32)
         _kelvo_add_icon_rules(${packaging_dir})
         configure_file(${packaging_dir}/kelvo.desktop.in ${CMAKE_BINARY_DIR}/packaging/${KELVO_DESKTOP_ID} @ONLY)
+        # The metainfo names the languages of the string tables, one <lang> line each.
+        kelvo_languages(languages)
+        list(TRANSFORM languages REPLACE "(.+)" "    <lang>\\1</lang>")
+        list(JOIN languages "\n" KELVO_METAINFO_LANGUAGES)
         configure_file(${packaging_dir}/kelvo.metainfo.xml.in
             ${CMAKE_BINARY_DIR}/packaging/${KELVO_APP_ID}.metainfo.xml @ONLY)
         install(FILES ${CMAKE_BINARY_DIR}/packaging/${KELVO_DESKTOP_ID} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -71,7 +71,9 @@ std::string formatDate(std::int64_t days)
     unsigned month = 0;
     unsigned day = 0;
     civilFromDays(days, year, month, day);
-    char buffer[16];
+    // Room for the widest values the types can hold, not just for real dates, so the compiler can
+    // see that nothing is ever cut off: an 11-character year, 10-digit month and day, two dashes.
+    char buffer[36];
     std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02u", year, month, day);
     return buffer;
 }

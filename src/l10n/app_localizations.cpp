@@ -1,5 +1,7 @@
 #include "l10n/app_localizations.h"
 
+#include "l10n/languages.h"
+
 #include <QTranslator>
 
 #include <stdexcept>
@@ -13,15 +15,6 @@ AppLocalizations::AppLocalizations(QString languageCode, std::shared_ptr<QTransl
 AppLocalizations AppLocalizations::of()
 {
     return AppLocalizations({}, nullptr);
-}
-
-const QStringList &AppLocalizations::supportedLanguages()
-{
-    static const QStringList languages = {
-        QStringLiteral("en"), QStringLiteral("fa"), QStringLiteral("ar"), QStringLiteral("ur"),
-        QStringLiteral("ps"), QStringLiteral("de"), QStringLiteral("tr"),
-    };
-    return languages;
 }
 
 QStringList AppLocalizations::keys()
@@ -42,12 +35,8 @@ QString AppLocalizations::text(const char *key) const
 
 AppLocalizations lookupAppLocalizations(const AppLocale &locale)
 {
-    static const QStringList codes = {
-        QStringLiteral("ar"), QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("fa"),
-        QStringLiteral("ps"), QStringLiteral("tr"), QStringLiteral("ur"),
-    };
     const QString language = locale.languageCode();
-    if (codes.contains(language)) {
+    if (Languages::find(language)) {
         auto translator = std::make_shared<QTranslator>();
         // The files are compiled in; failing to open one means the build is broken.
         if (!translator->load(QStringLiteral(":/i18n/kelvo_%1.qm").arg(language)))

@@ -20,8 +20,6 @@ public:
     // table is installed every entry reads empty, which shows the fault instead of hiding it.
     [[nodiscard]] static AppLocalizations of();
 
-    // The seven language codes, in the order the language menu lists them.
-    [[nodiscard]] static const QStringList &supportedLanguages();
     [[nodiscard]] static QStringList keys();
 
     // The language of this table; empty for the table in force.
@@ -44,7 +42,7 @@ private:
     std::shared_ptr<QTranslator> _translator; // null: read through the application's translators
 };
 
-// A new table for the locale's language code, compared exactly and case-sensitively with the seven
-// codes. Throws std::invalid_argument for any other language: callers ask
+// A new table for the locale's language code, compared exactly and case-sensitively with the codes
+// of the languages the program speaks (languages.h). Throws std::invalid_argument for any other language: callers ask
 // AppLocalizationsDelegate::isSupported first, so reaching it is a programming error.
 [[nodiscard]] AppLocalizations lookupAppLocalizations(const AppLocale &locale);

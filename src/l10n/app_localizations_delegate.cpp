@@ -1,8 +1,10 @@
 #include "l10n/app_localizations_delegate.h"
 
+#include "l10n/languages.h"
+
 bool AppLocalizationsDelegate::isSupported(const AppLocale &locale)
 {
-    return AppLocalizations::supportedLanguages().contains(locale.languageCode());
+    return Languages::find(locale.languageCode()) != nullptr;
 }
 
 AppLocalizations AppLocalizationsDelegate::load(const AppLocale &locale)
@@ -13,7 +15,7 @@ AppLocalizations AppLocalizationsDelegate::load(const AppLocale &locale)
 QString AppLocalizationsDelegate::resolve(const AppLocale &locale,
                                           const QStringList &preferredLanguages)
 {
-    const QString fallback = AppLocalizations::supportedLanguages().first();
+    const QString fallback = Languages::fallback().code;
     if (!locale.isEmpty())
         return isSupported(locale) ? locale.languageCode() : fallback;
     for (const QString &name : preferredLanguages) {

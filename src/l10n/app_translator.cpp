@@ -1,6 +1,7 @@
 #include "l10n/app_translator.h"
 
 #include "l10n/app_localizations_delegate.h"
+#include "l10n/languages.h"
 #include "l10n/own_localizations.h"
 
 #include <QCoreApplication>
@@ -64,7 +65,7 @@ void AppTranslator::load(const AppLocale &locale, const QStringList &preferredLa
     _table = std::move(table);
 
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        QGuiApplication::setLayoutDirection(directionOf(language));
+        QGuiApplication::setLayoutDirection(Languages::directionOf(language));
     if (_engine)
         _engine->retranslate();
     emit languageChanged();
@@ -77,15 +78,7 @@ QString AppTranslator::languageCode() const
 
 Qt::LayoutDirection AppTranslator::layoutDirection() const
 {
-    return directionOf(languageCode());
-}
-
-Qt::LayoutDirection AppTranslator::directionOf(const QString &languageCode)
-{
-    static const QStringList rightToLeft = {
-        QStringLiteral("fa"), QStringLiteral("ar"), QStringLiteral("ur"), QStringLiteral("ps"),
-    };
-    return rightToLeft.contains(languageCode) ? Qt::RightToLeft : Qt::LeftToRight;
+    return Languages::directionOf(languageCode());
 }
 
 void AppTranslator::removeTranslators()

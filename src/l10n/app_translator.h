@@ -38,7 +38,6 @@ public:
     // The language of the table in force; empty before the first load.
     [[nodiscard]] QString languageCode() const;
     [[nodiscard]] Qt::LayoutDirection layoutDirection() const;
-    [[nodiscard]] static Qt::LayoutDirection directionOf(const QString &languageCode);
 
 signals:
     void languageChanged();

@@ -2,7 +2,8 @@
 # in kelvo_l10n under :/i18n. The messages are id-based (qsTrId/qtTrId), so only lrelease
 # runs here: lupdate would mark every id that no source names yet as vanished and lrelease would
 # then drop it. Translators edit the .ts files directly in Qt Linguist.
-set(kelvo_l10n_languages en fa ar ur ps de tr)
+# One pair of tables for each language of src/l10n/languages.h.
+kelvo_languages(kelvo_l10n_languages)
 set(kelvo_ts_files)
 foreach(lang IN LISTS kelvo_l10n_languages)
     list(APPEND kelvo_ts_files ${CMAKE_CURRENT_LIST_DIR}/kelvo_${lang}.ts)

@@ -1,6 +1,6 @@
 #include "l10n/own_localizations.h"
 
-#include "l10n/app_localizations.h"
+#include "l10n/languages.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -14,7 +14,7 @@ QStringList OwnLocalizations::keys()
 
 std::unique_ptr<QTranslator> OwnLocalizations::translatorFor(const QString &languageCode)
 {
-    if (!AppLocalizations::supportedLanguages().contains(languageCode))
+    if (!Languages::find(languageCode))
         return nullptr;
     auto translator = std::make_unique<QTranslator>();
     // Compiled in like the main table: a file that will not open means a broken build.

@@ -44,7 +44,7 @@ class OwnLocalizations
 public:
     [[nodiscard]] static QStringList keys();
 
-    // The compiled table of one of the seven languages; null for any other code.
+    // The compiled table of a language the program speaks; null for any other code.
     [[nodiscard]] static std::unique_ptr<QTranslator> translatorFor(const QString &languageCode);
 
     // The entry for key in the table in force; empty when no table holds it.

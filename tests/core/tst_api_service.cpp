@@ -536,6 +536,23 @@ private slots:
         QTRY_VERIFY(future.isFinished());
         QVERIFY(future.isCanceled());
     }
+
+    // The exchange in flight goes with its client: the reply is aborted, the caller is released,
+    // and the answer that never comes touches nothing that is gone.
+    void aClientDestroyedInFlightCancelsItsExchange()
+    {
+        TestHttpServer server;
+        QVERIFY(server.listen());
+        server.respondWith(TestHttpServer::Response::stall());
+        auto *client = NetworkModule::createHttpClient(_network, {server.baseUrl(), token}, nullptr, {2s, 1s});
+        const QFuture<HttpOutcome> future = client->get(QUrl(server.baseUrl().toString() + QStringLiteral("/r")));
+        QTRY_COMPARE(server.requests().size(), 1);
+        delete client;
+        QTRY_VERIFY(future.isFinished());
+        QVERIFY(future.isCanceled());
+        // Past the receive limit the client would have aborted with.
+        QTest::qWait(1200);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestApiService)

@@ -1,3 +1,4 @@
+#include "app/startup/appearance_sync.h"
 #include "core/network/api_service.h"
 #include "core/network/network_module.h"
 #include "data/data_source/finance_api_remote_data_source_impl.h"
@@ -12,6 +13,7 @@
 #include "utils/log_service.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QSettings>
 #include <QSignalSpy>
@@ -34,8 +36,9 @@ RecordingNotifier &notifier()
     return shared;
 }
 
-// One program start: the data chain down to a server, the preferences file and the controller.
-// A second App over the same file is the next start of the program.
+// One program start: the data chain down to a server, the preferences file, the controller and
+// what start-up wires to it to put its language and theme into effect. A second App over the same
+// file is the next start of the program.
 struct App
 {
     App(const QString &settingsPath, const QUrl &server)
@@ -48,10 +51,12 @@ struct App
         remote = std::make_unique<FinanceApiRemoteDataSourceImpl>(api.get());
         repository = std::make_unique<FinanceApiRepositoryImpl>(remote.get());
         useCase = std::make_unique<FetchPrefLangUseCase>(repository.get());
-        controller = std::make_unique<KelvoAppController>(&preferences, useCase.get(), &notifier(), &theme);
+        controller = std::make_unique<KelvoAppController>(&preferences, useCase.get(), &notifier());
+        appearance = std::make_unique<AppearanceSync>(*controller, theme);
     }
     ~App()
     {
+        appearance.reset();
         controller.reset();
         delete network;
     }
@@ -68,6 +73,7 @@ struct App
     std::unique_ptr<FinanceApiRepositoryImpl> repository;
     std::unique_ptr<FetchPrefLangUseCase> useCase;
     std::unique_ptr<KelvoAppController> controller;
+    std::unique_ptr<AppearanceSync> appearance;
 };
 
 } // namespace
@@ -103,6 +109,7 @@ private slots:
     void savedSettingsAreRestoredWithoutAsking();
     void changesSurviveARestart();
     void toggleThemeTwiceReturnsToTheStart();
+    void aChangeIsInEffectWhenThePagesHearOfIt();
     void loadSelectedCurrencyReadsTheStoredName_data();
     void loadSelectedCurrencyReadsTheStoredName();
     void anAnswerAfterTheControllerIsGoneTouchesNothing();
@@ -174,7 +181,7 @@ void TestKelvoAppController::firstRunTakesTheServersProposal()
     QCOMPARE(server.requests().first().url().path(), "/FinanceApi/pref-lang");
     QCOMPARE(app.controller->locale(), locale);
     QCOMPARE(AppLocalizations::of().appTitle(), shownTitle);
-    QCOMPARE(app.controller->layoutDirection(), direction);
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
     QCOMPARE(QLocale().name(), formatting);
     QCOMPARE(app.controller->selectedCurrency(), currency);
     QCOMPARE(app.preferences.value(KelvoAppController::firstUseKey).toBool(), true);
@@ -248,12 +255,12 @@ void TestKelvoAppController::savedSettingsAreRestoredWithoutAsking()
     app.controller->onInit();
 
     QCOMPARE(app.controller->locale(), "fa");
-    QCOMPARE(app.controller->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     QCOMPARE(AppLocalizations::of().high(), u"سقف"_s);
     QCOMPARE(QLocale().name(), "fa_IR");
     QCOMPARE(app.controller->themeMode(), ThemeMode::Dark);
-    QVERIFY(app.controller->currentTheme().dark);
-    QCOMPARE(app.controller->currentTheme().languageCode, "fa");
+    QVERIFY(app.theme.current().dark);
+    QCOMPARE(app.theme.current().languageCode, "fa");
     QCOMPARE(app.controller->selectedCurrency(), Currency::Kelvo);
     QTest::qWait(100);
     QCOMPARE(server.requests().size(), 0);
@@ -273,9 +280,9 @@ void TestKelvoAppController::changesSurviveARestart()
         app.controller->onInit();
         QCOMPARE(app.controller->locale(), "en");
         QCOMPARE(app.controller->themeMode(), ThemeMode::Light);
-        QVERIFY(!app.controller->currentTheme().dark);
+        QVERIFY(!app.theme.current().dark);
 
-        QSignalSpy themeChanged(app.controller.get(), &KelvoAppController::currentThemeChanged);
+        QSignalSpy themeChanged(&app.theme, &ThemeHolder::currentChanged);
         app.controller->changeLocale("ur");
         app.controller->changeTheme(ThemeMode::Dark);
         QCOMPARE(themeChanged.count(), 2); // the font follows the language, the colours the mode
@@ -285,7 +292,7 @@ void TestKelvoAppController::changesSurviveARestart()
     App restarted(settings, server.baseUrl());
     restarted.controller->onInit();
     QCOMPARE(restarted.controller->locale(), "ur");
-    QCOMPARE(restarted.controller->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     QCOMPARE(restarted.controller->themeMode(), ThemeMode::Dark);
     QCOMPARE(restarted.controller->selectedCurrency(), Currency::Aed);
     QCOMPARE(restarted.stored(KelvoAppController::savedCurrencyTypeKey), "AED");
@@ -308,6 +315,28 @@ void TestKelvoAppController::toggleThemeTwiceReturnsToTheStart()
     QCOMPARE(app.controller->themeMode(), ThemeMode::Light);
     QCOMPARE(app.stored(KelvoAppController::themeModeKey), "light");
     QCOMPARE(modeChanged.count(), 2);
+}
+
+void TestKelvoAppController::aChangeIsInEffectWhenThePagesHearOfIt()
+{
+    TestHttpServer server;
+    QVERIFY(server.listen());
+    App app(newSettingsPath(), server.baseUrl());
+    app.preferences.setValue(KelvoAppController::firstUseKey, true);
+    app.controller->onInit();
+    // A page re-runs its build's work on this signal (the calculator's init, the chart's): it must
+    // read the new language, direction and theme, not the ones before.
+    QStringList seen;
+    connect(app.controller.get(), &KelvoAppController::appearanceChanged, this, [&] {
+        seen.append(AppLocalizations::of().check() + u' '
+                    + (QGuiApplication::layoutDirection() == Qt::RightToLeft ? u"rtl"_s : u"ltr"_s) + u' '
+                    + (app.theme.current().dark ? u"dark"_s : u"light"_s) + u' ' + app.theme.current().languageCode);
+    });
+
+    app.controller->changeLocale("fa");
+    app.controller->changeTheme(ThemeMode::Dark);
+    app.controller->changeLocale("de");
+    QCOMPARE(seen, (QStringList{u"برسی rtl light fa"_s, u"برسی rtl dark fa"_s, u"Prüfen ltr dark de"_s}));
 }
 
 void TestKelvoAppController::loadSelectedCurrencyReadsTheStoredName_data()
@@ -411,7 +440,7 @@ void TestKelvoAppController::localServerFailureIsShownAndAskedAgain()
     App restarted(settings, server.baseUrl());
     restarted.controller->onInit();
     QTRY_COMPARE_WITH_TIMEOUT(restarted.controller->locale(), "ps", 10000);
-    QCOMPARE(restarted.controller->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     QCOMPARE(restarted.controller->selectedCurrency(), Currency::Kelvo);
     QCOMPARE(shown.count(), 1);
 }

@@ -1,6 +1,7 @@
 #include "l10n/app_locale.h"
 #include "l10n/app_localizations.h"
 #include "l10n/app_localizations_delegate.h"
+#include "l10n/languages.h"
 
 #include <QTest>
 
@@ -22,6 +23,8 @@ private slots:
     void resolvesToTheShownLanguage_data();
     void resolvesToTheShownLanguage();
     void supportedListKeepsItsOrder();
+    void eachLanguageCarriesItsDirectionAndFormatting_data();
+    void eachLanguageCarriesItsDirectionAndFormatting();
 };
 
 void TestLocaleResolution::parsesLocaleNames_data()
@@ -134,8 +137,40 @@ void TestLocaleResolution::resolvesToTheShownLanguage()
 
 void TestLocaleResolution::supportedListKeepsItsOrder()
 {
-    QCOMPARE(AppLocalizations::supportedLanguages(),
+    QCOMPARE(Languages::codes(),
              (QStringList{"en", "fa", "ar", "ur", "ps", "de", "tr"}));
+}
+
+void TestLocaleResolution::eachLanguageCarriesItsDirectionAndFormatting_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QString>("formatting");
+
+    QTest::newRow("en") << "en" << "EN" << Qt::LeftToRight << "en_US";
+    QTest::newRow("fa") << "fa" << "FA" << Qt::RightToLeft << "fa_IR";
+    QTest::newRow("ar") << "ar" << "AR" << Qt::RightToLeft << "en_US";
+    QTest::newRow("ur") << "ur" << "UR" << Qt::RightToLeft << "en_US";
+    QTest::newRow("ps") << "ps" << "PS" << Qt::RightToLeft << "en_US";
+    QTest::newRow("de") << "de" << "DE" << Qt::LeftToRight << "en_US";
+    QTest::newRow("tr") << "tr" << "TR" << Qt::LeftToRight << "en_US";
+    // Shown in English, so laid out and formatted as English is.
+    QTest::newRow("unsupported") << "he" << "" << Qt::LeftToRight << "en_US";
+    QTest::newRow("case differs") << "FA" << "" << Qt::LeftToRight << "en_US";
+    QTest::newRow("none") << "" << "" << Qt::LeftToRight << "en_US";
+}
+
+void TestLocaleResolution::eachLanguageCarriesItsDirectionAndFormatting()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, label);
+    const Language *language = Languages::find(code);
+    QCOMPARE(language ? language->label : QString(), label);
+    if (language)
+        QVERIFY(!language->nativeName.isEmpty());
+    QTEST(Languages::directionOf(code), "direction");
+    QTEST(Languages::formattingLocaleOf(code), "formatting");
 }
 
 QTEST_GUILESS_MAIN(TestLocaleResolution)

@@ -3,6 +3,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/app_translator.h"
+#include "l10n/languages.h"
 #include "l10n/own_localizations.h"
 
 #include <QTest>
@@ -43,7 +44,7 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QString, foreignLetters);
-        QVERIFY(AppLocalizations::supportedLanguages().contains(language));
+        QVERIFY(Languages::codes().contains(language));
         for (const QString &key : OwnLocalizations::keys()) {
             const QString text = textIn(language, key);
             QVERIFY2(!text.trimmed().isEmpty(), qPrintable(language + "/" + key));

@@ -1,5 +1,6 @@
 #include "l10n/app_localizations.h"
 #include "l10n/currency_convertor_type_localization.h"
+#include "l10n/languages.h"
 
 #include <QHash>
 #include <QSet>
@@ -9,7 +10,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList otherLanguages = {"fa", "ar", "ur", "ps", "de", "tr"};
+// Every language but English, the reference: a language added to the list is checked too.
+QStringList otherLanguages()
+{
+    QStringList languages = Languages::codes();
+    languages.removeOne(Languages::fallback().code);
+    return languages;
+}
 
 // (language, key) pairs whose text may equal the English one: the product's and the home unit's
 // names and the SWIFT code in the Latin-script languages, German's borrowed currency names and
@@ -52,7 +59,7 @@ private slots:
 void TestStringTable::everyKeyHasAText_data()
 {
     QTest::addColumn<QString>("language");
-    for (const QString &language : AppLocalizations::supportedLanguages())
+    for (const QString &language : Languages::codes())
         QTest::newRow(qPrintable(language)) << language;
 }
 
@@ -74,7 +81,7 @@ void TestStringTable::everyKeyHasAText()
 void TestStringTable::noTextIsLeftInEnglish_data()
 {
     QTest::addColumn<QString>("language");
-    for (const QString &language : otherLanguages)
+    for (const QString &language : otherLanguages())
         QTest::newRow(qPrintable(language)) << language;
 }
 

@@ -171,10 +171,10 @@ def desktop_entry(path):
 
 
 def l10n_languages(source):
-    text = (source / "src" / "l10n" / "l10n.cmake").read_text()
-    match = re.search(r"set\(kelvo_l10n_languages\s+([^)]*)\)", text)
-    check(match, "src/l10n/l10n.cmake: the language list was not found")
-    return set(match.group(1).split())
+    text = (source / "src" / "l10n" / "languages.h").read_text(encoding="utf-8")
+    codes = re.findall(r"^ *X\(([a-z]+),", text, re.MULTILINE)
+    check(codes, "src/l10n/languages.h: the language list was not found")
+    return set(codes)
 
 
 def check_layout(root, app_id, source):

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/startup/appearance_sync.h"
 #include "domain/usecase/fetch_currencies_board_use_case.h"
 #include "domain/usecase/fetch_group_id_currencies_use_case.h"
 #include "domain/usecase/fetch_letter_use_case.h"
@@ -26,9 +27,11 @@ struct BoardFixture
     void rebuild()
     {
         board.reset();
+        appearance.reset();
         app.reset();
         preferences = std::make_unique<QSettings>(dir.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat);
-        app = std::make_unique<KelvoAppController>(preferences.get(), &prefLang, &notifier, &theme);
+        app = std::make_unique<KelvoAppController>(preferences.get(), &prefLang, &notifier);
+        appearance = std::make_unique<AppearanceSync>(*app, theme);
         board = std::make_unique<CurrencyBoardPageController>(CurrencyBoardPageController::Dependencies{
             boardUseCase, groupsUseCase, letterUseCase, *app, *preferences, notifier});
     }
@@ -44,6 +47,7 @@ struct BoardFixture
     ThemeHolder theme{&dimens};
     std::unique_ptr<QSettings> preferences;
     std::unique_ptr<KelvoAppController> app;
+    std::unique_ptr<AppearanceSync> appearance;
     std::unique_ptr<CurrencyBoardPageController> board;
 };
 

@@ -14,8 +14,8 @@
 
 #include <memory>
 
-// A real window for one view of the program: the services start-up owns (metrics, theme,
-// Utils), an engine that finds the program's QML modules, and the view made from a QML file of
+// A real window for one view of the program: the services start-up owns (UiServices: metrics,
+// theme, notification, sharing, addresses), an engine that finds the program's QML modules, and the view made from a QML file of
 // the modules with its required properties. Tests drive it with QTest's mouse and key events.
 class PageHarness
 {

@@ -2,6 +2,7 @@
 // failures; and once against the local Finance API.
 
 #include "app/composition/service_registry.h"
+#include "app/startup/appearance_sync.h"
 #include "board_fixture.h"
 #include "presentation/models/row_range_model.h"
 #include "support/await.h"
@@ -501,7 +502,8 @@ private slots:
         RecordingNotifier notifier;
         AppDimensStore dimens(nullptr);
         ThemeHolder theme(&dimens);
-        KelvoAppController app(registry->preferences(), &registry->useCases().fetchPrefLang, &notifier, &theme);
+        KelvoAppController app(registry->preferences(), &registry->useCases().fetchPrefLang, &notifier);
+        AppearanceSync appearance(app, theme);
         CurrencyBoardPageController board({registry->useCases().fetchCurrenciesBoard,
                                            registry->useCases().fetchGroupIdCurrencies,
                                            registry->useCases().fetchLetter, app, *registry->preferences(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/startup/appearance_sync.h"
 #include "domain/usecase/fetch_currencies_use_case.h"
 #include "domain/usecase/fetch_pref_lang_use_case.h"
 #include "presentation/controllers/currency_calculator_page_controller.h"
@@ -22,7 +23,8 @@ struct CalculatorFixture
     CalculatorFixture()
     {
         preferences = std::make_unique<QSettings>(dir.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat);
-        app = std::make_unique<KelvoAppController>(preferences.get(), &prefLang, &notifier, &theme);
+        app = std::make_unique<KelvoAppController>(preferences.get(), &prefLang, &notifier);
+        appearance = std::make_unique<AppearanceSync>(*app, theme);
         calculator = std::make_unique<CurrencyCalculatorPageController>(
             CurrencyCalculatorPageController::Dependencies{currenciesUseCase, *app, *preferences, notifier});
     }
@@ -52,6 +54,7 @@ struct CalculatorFixture
     ThemeHolder theme{&dimens};
     std::unique_ptr<QSettings> preferences;
     std::unique_ptr<KelvoAppController> app;
+    std::unique_ptr<AppearanceSync> appearance;
     std::unique_ptr<CurrencyCalculatorPageController> calculator;
 };
 

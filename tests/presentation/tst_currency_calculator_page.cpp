@@ -4,6 +4,7 @@
 // Finance API.
 
 #include "app/composition/service_registry.h"
+#include "app/startup/appearance_sync.h"
 #include "l10n/own_localizations.h"
 #include "page_harness.h"
 #include "presentation/widgets/common/en_thousands_formatter.h"
@@ -592,7 +593,8 @@ private slots:
         RecordingNotifier notifier;
         AppDimensStore dimens(nullptr);
         ThemeHolder theme(&dimens);
-        KelvoAppController app(registry->preferences(), &registry->useCases().fetchPrefLang, &notifier, &theme);
+        KelvoAppController app(registry->preferences(), &registry->useCases().fetchPrefLang, &notifier);
+        AppearanceSync appearance(app, theme);
         CurrencyCalculatorPageController calculator(
             {registry->useCases().fetchCurrencies, app, *registry->preferences(), notifier});
         PageHarness view;

@@ -2,6 +2,7 @@
 // decimals by target, modes and swaps, the margin, the desired rate, a pair that cannot be priced,
 // and fetch failures.
 
+#include "app/startup/appearance_sync.h"
 #include "l10n/app_translator.h"
 #include "tst_currency_calculator_fixture.h"
 #include "utils/log_service.h"
@@ -496,7 +497,8 @@ private slots:
         FetchPrefLangUseCase prefLang(&repository);
         AppDimensStore dimens(nullptr);
         ThemeHolder theme(&dimens);
-        KelvoAppController app(&preferences, &prefLang, &notifier, &theme);
+        KelvoAppController app(&preferences, &prefLang, &notifier);
+        AppearanceSync appearance(app, theme);
         CurrencyCalculatorPageController calculator({useCase, app, preferences, notifier});
 
         repository.cancelNext = true;

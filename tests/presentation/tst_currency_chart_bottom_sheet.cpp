@@ -3,6 +3,7 @@
 // states, the taps and keys that fetch again, and once against the local Finance API.
 
 #include "app/composition/service_registry.h"
+#include "app/startup/appearance_sync.h"
 #include "domain/usecase/fetch_pref_lang_use_case.h"
 #include "l10n/app_translator.h"
 #include "page_harness.h"
@@ -126,11 +127,13 @@ class TestCurrencyChartBottomSheet : public QObject
         FetchPrefLangUseCase prefLang{&data.repository};
         AppDimensStore dimens{nullptr};
         ThemeHolder theme{&dimens};
-        KelvoAppController app{&preferences, &prefLang, &data.notifier, &theme};
+        KelvoAppController app{&preferences, &prefLang, &data.notifier};
         PageHarness view;
+        AppearanceSync appearance{app, theme};
 
         bool open(const QString &symbol = QStringLiteral("EUR/USD"))
         {
+            appearance.setEngine(&view.engine());
             return view.load(sheetUrl, {{QStringLiteral("controller"), QVariant::fromValue(data.chart.get())},
                                         {QStringLiteral("appController"), QVariant::fromValue(&app)},
                                         {QStringLiteral("timeSeriesSymbol"), symbol},
@@ -563,7 +566,8 @@ private slots:
         CurrencyChartBottomSheetController chart({registry->useCases().fetchTimeSeries, notifier});
         AppDimensStore dimens(nullptr);
         ThemeHolder theme(&dimens);
-        KelvoAppController app(registry->preferences(), &registry->useCases().fetchPrefLang, &notifier, &theme);
+        KelvoAppController app(registry->preferences(), &registry->useCases().fetchPrefLang, &notifier);
+        AppearanceSync appearance(app, theme);
         PageHarness view;
         QVERIFY(view.load(sheetUrl, {{QStringLiteral("controller"), QVariant::fromValue(&chart)},
                                      {QStringLiteral("appController"), QVariant::fromValue(&app)},

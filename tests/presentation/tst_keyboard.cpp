@@ -3,6 +3,7 @@
 // closing the topmost drawer, dialog or sheet before it goes back, the focus kept after each of
 // them closes, and the shortcuts where they apply.
 
+#include "app/startup/appearance_sync.h"
 #include "board_fixture.h"
 #include "fake_chain.h"
 #include "page_harness.h"
@@ -41,7 +42,9 @@ struct Shell
         chain.repository.currencies.answerSuccess({});
         chain.repository.letterRandom.answerSuccess(LetterResponse());
         chain.repository.timeSeries.answerSuccess(TimeSeriesResponse());
-        app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier, &ui.theme());
+        app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier);
+        appearance = std::make_unique<AppearanceSync>(*app, ui.theme());
+        appearance->setEngine(&engine);
         app->onInit();
         navigator = std::make_unique<Navigator>(AppPages::pages());
         context.reset(new RouteContext{chain.useCases, *app, preferences, notifier, *navigator,
@@ -97,6 +100,7 @@ struct Shell
     RecordingNotifier notifier;
     QSettings preferences;
     std::unique_ptr<KelvoAppController> app;
+    std::unique_ptr<AppearanceSync> appearance;
     std::unique_ptr<Navigator> navigator;
     std::unique_ptr<RouteContext> context;
     QQmlApplicationEngine engine;

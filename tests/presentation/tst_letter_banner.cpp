@@ -97,7 +97,7 @@ private slots:
     {
         PageHarness view;
         QList<QUrl> opened;
-        view.ui().utils().setUrlHandler([&opened](const QUrl &url) {
+        view.ui().urlOpener().setHandler([&opened](const QUrl &url) {
             opened.append(url);
             return true;
         });
@@ -108,7 +108,7 @@ private slots:
         // Anything but a web or mail address is refused, and the banner stays usable.
         opened.clear();
         PageHarness other;
-        other.ui().utils().setUrlHandler([&opened](const QUrl &url) {
+        other.ui().urlOpener().setHandler([&opened](const QUrl &url) {
             opened.append(url);
             return true;
         });

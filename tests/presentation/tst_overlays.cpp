@@ -146,7 +146,7 @@ class TestOverlays : public QObject
             if (QTest::qWaitFor([&shell] { return shell.popup(QStringLiteral("drawer")) != nullptr; }))
                 popup = shell.popup(QStringLiteral("drawer"));
         } else if (overlay == QLatin1String("share")) {
-            Q_UNUSED(shell.ui.utils().shareService()->share(QStringLiteral("IBAN report")));
+            Q_UNUSED(shell.ui.shareSheet().share(QStringLiteral("IBAN report")));
             if (QTest::qWaitFor([&shell] { return !shell.openPopups().isEmpty(); }))
                 popup = shell.openPopups().value(0);
         }

@@ -1,6 +1,7 @@
 // The shell through the real root view: the splash, the home page with its tabs and drawer, the
 // legal pages, and the lifetimes of the controllers that routes make.
 
+#include "app/startup/appearance_sync.h"
 #include "fake_chain.h"
 #include "page_harness.h"
 #include "root_view.h"
@@ -19,6 +20,7 @@
 #include "routes/app_pages.h"
 #include "support/recording_notifier.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -56,7 +58,9 @@ class TestShell : public QObject
             chain.repository.currenciesBoard.answerSuccess({});
             chain.repository.groupIdCurrencies.answerSuccess({});
             chain.repository.letterRandom.answerSuccess(LetterResponse());
-            app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier, &ui.theme());
+            app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier);
+            appearance = std::make_unique<AppearanceSync>(*app, ui.theme());
+            appearance->setEngine(&engine);
             if (!language.isEmpty())
                 app->onInit();
             QList<Route> routes = AppPages::pages();
@@ -138,6 +142,7 @@ class TestShell : public QObject
         RecordingNotifier notifier;
         QSettings preferences;
         std::unique_ptr<KelvoAppController> app;
+        std::unique_ptr<AppearanceSync> appearance;
         std::unique_ptr<Navigator> navigator;
         std::unique_ptr<RouteContext> context;
         QQmlApplicationEngine engine;
@@ -250,9 +255,20 @@ private slots:
         QVERIFY(menu && brand);
         const auto menuX = [menu] { return menu->mapToScene({0, 0}).x(); };
         const auto brandX = [brand] { return brand->mapToScene({0, 0}).x(); };
+        // The title's half and the button's half of the bar.
+        const auto onTheLeft = [&shell](double x) { return x < shell.window->width() / 2; };
+        const auto titleSits = [&](bool left) { return onTheLeft(brandX()) == left && onTheLeft(menuX()) == !left; };
+        const auto where = [&] {
+            return QStringLiteral("brand %1 menu %2 locale '%3'").arg(brandX()).arg(menuX()).arg(shell.app->locale());
+        };
         // Laid out once the window has polished the row.
-        QTRY_VERIFY2((brandX() < menuX()) == titleOnTheLeft && (menuX() < shell.window->width() / 2) == !titleOnTheLeft,
-                     qPrintable(QStringLiteral("brand %1 menu %2 locale '%3'").arg(brandX()).arg(menuX()).arg(shell.app->locale())));
+        QTRY_VERIFY2(titleSits(titleOnTheLeft), qPrintable(where()));
+
+        // Switched live to a language of the other direction, and back.
+        shell.app->changeLocale(titleOnTheLeft ? QStringLiteral("fa") : QStringLiteral("de"));
+        QTRY_VERIFY2(titleSits(!titleOnTheLeft), qPrintable(where()));
+        shell.app->changeLocale(language.isEmpty() ? QStringLiteral("en") : language);
+        QTRY_VERIFY2(titleSits(titleOnTheLeft), qPrintable(where()));
     }
 
     void choosingPersianInTheDrawer()
@@ -269,7 +285,11 @@ private slots:
             QTRY_VERIFY(shell.drawer()->property("position").toDouble() < 0.01);
             QCOMPARE(shell.app->locale(), QStringLiteral("fa"));
             QCOMPARE(shell.preferences.value(KelvoAppController::appLocaleKey).toString(), QStringLiteral("fa"));
-            QCOMPARE(shell.app->layoutDirection(), Qt::RightToLeft);
+            QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+            // The app bar's title too, which the tab handed over in English.
+            QObject *title = shell.find(QStringLiteral("titleLoader"))->property("item").value<QObject *>();
+            QVERIFY(title);
+            QCOMPARE(title->property("text").toString(), QString::fromUtf8("کلوو"));
             shell.openDrawer();
             QVERIFY(shell.findAnywhere(QStringLiteral("language_fa"))->property("selected").toBool());
             QVERIFY(!shell.findAnywhere(QStringLiteral("language_en"))->property("selected").toBool());
@@ -353,7 +373,7 @@ private slots:
         QVERIFY(card);
         QCOMPARE(card->opacity(), 0.0);
 
-        shell.ui.utils().showSnackBar(QStringLiteral("Connection timed out"));
+        shell.ui.notifier().showSnackBar(QStringLiteral("Connection timed out"));
         QTRY_VERIFY(card->opacity() > 0);
         QVERIFY2(card->opacity() < 1, "the card came in at once, without its entrance");
         QTRY_COMPARE_WITH_TIMEOUT(card->opacity(), 1.0, 5000);
@@ -367,9 +387,9 @@ private slots:
         QCOMPARE(card->width() - content->x() - content->width(), 16.0);
         QCOMPARE(card->height() - content->y() - content->height(), 16.0);
 
-        shell.ui.utils().snackBarService()->dismiss();
+        shell.ui.snackBar().dismiss();
         QTRY_COMPARE_WITH_TIMEOUT(card->opacity(), 0.0, 5000);
-        shell.ui.utils().showSnackBar(QStringLiteral("Server error"));
+        shell.ui.notifier().showSnackBar(QStringLiteral("Server error"));
         QCOMPARE(shell.find(QStringLiteral("snackBarCard")), card);
         QTRY_COMPARE_WITH_TIMEOUT(shell.find(QStringLiteral("snackBarMessage"))->property("text").toString(),
                                   QStringLiteral("\u200fServer error"), 5000);
@@ -381,7 +401,7 @@ private slots:
     {
         Shell shell(newSettings());
         QVERIFY(!shell.findAnywhere(QStringLiteral("snackBarCard")));
-        shell.ui.utils().showSnackBar(QStringLiteral("No connection"));
+        shell.ui.notifier().showSnackBar(QStringLiteral("No connection"));
         QTRY_VERIFY_WITH_TIMEOUT(shell.findAnywhere(QStringLiteral("snackBarCard")), 20000);
         QQuickItem *card = shell.findAnywhere(QStringLiteral("snackBarCard"));
         QVERIFY2(card->opacity() < 1, "the card came in at once, without its entrance");

@@ -4,6 +4,7 @@
 // keyboard, the category block and the date fields).
 
 #include "app/composition/service_registry.h"
+#include "app/startup/appearance_sync.h"
 #include "domain/usecase/fetch_swift_use_case.h"
 #include "domain/usecase/fetch_vat_use_case.h"
 #include "fake_chain.h"
@@ -109,7 +110,9 @@ struct Shell
         chain.repository.currenciesBoard.answerSuccess({});
         chain.repository.groupIdCurrencies.answerSuccess({});
         chain.repository.letterRandom.answerSuccess(LetterResponse());
-        app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier, &ui.theme());
+        app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier);
+        appearance = std::make_unique<AppearanceSync>(*app, ui.theme());
+        appearance->setEngine(&engine);
         app->onInit();
         navigator = std::make_unique<Navigator>(AppPages::pages());
         context.reset(new RouteContext{useCases, *app, preferences, notifier, *navigator, QString(), QString(), QString(), 10ms});
@@ -160,6 +163,7 @@ struct Shell
     RecordingNotifier notifier;
     QSettings preferences;
     std::unique_ptr<KelvoAppController> app;
+    std::unique_ptr<AppearanceSync> appearance;
     std::unique_ptr<Navigator> navigator;
     std::unique_ptr<RouteContext> context;
     QQmlApplicationEngine engine;
@@ -496,8 +500,7 @@ private slots:
         QCOMPARE(values, QStringList({"Germany", "DE", "DEUTDEFFXXX", "Deutsche Bank", "Frankfurt am Main", "-"}));
 
         // Share offers the report of the first card.
-        auto *sheet = qobject_cast<SheetShareService *>(shell.ui.utils().shareService());
-        QVERIFY(sheet);
+        SheetShareService *sheet = &shell.ui.shareSheet();
         // The card is taller than the list's view: scroll to its share button.
         QQuickItem *list = shell.find(QStringLiteral("swiftList"));
         QQuickItem *first = shell.find(QStringLiteral("swiftCard0"));

@@ -2,6 +2,7 @@
 // order in both reading directions, the form's message only on Check, the placeholders while a
 // request is in flight, and the cards of the answer.
 
+#include "app/startup/appearance_sync.h"
 #include "checker_fixture.h"
 #include "fake_chain.h"
 #include "l10n/app_localizations.h"
@@ -47,7 +48,9 @@ struct Shell
         chain.repository.currenciesBoard.answerSuccess({});
         chain.repository.groupIdCurrencies.answerSuccess({});
         chain.repository.letterRandom.answerSuccess(LetterResponse());
-        app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier, &ui.theme());
+        app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier);
+        appearance = std::make_unique<AppearanceSync>(*app, ui.theme());
+        appearance->setEngine(&engine);
         app->onInit();
         navigator = std::make_unique<Navigator>(AppPages::pages());
         context.reset(new RouteContext{chain.useCases, *app, preferences, notifier, *navigator, QString(), QString(),
@@ -113,6 +116,7 @@ struct Shell
     RecordingNotifier notifier;
     QSettings preferences;
     std::unique_ptr<KelvoAppController> app;
+    std::unique_ptr<AppearanceSync> appearance;
     std::unique_ptr<Navigator> navigator;
     std::unique_ptr<RouteContext> context;
     QQmlApplicationEngine engine;
@@ -205,8 +209,7 @@ private slots:
         QCOMPARE(shell.countVisible(QStringLiteral("value")), 8);
 
         // Share offers the report of the card, stamped at the press.
-        auto *sheet = qobject_cast<SheetShareService *>(shell.ui.utils().shareService());
-        QVERIFY(sheet);
+        SheetShareService *sheet = &shell.ui.shareSheet();
         shell.click(shell.find(QStringLiteral("shareButton")));
         QTRY_VERIFY(sheet->isOpen());
         const QString report = sheet->text();
@@ -465,7 +468,7 @@ private slots:
         choose(shell.window, root, QStringLiteral("menuCopy"));
         QCOMPARE(clipboard(), QStringLiteral("Dankort"));
 
-        auto *sheet = qobject_cast<SheetShareService *>(shell.ui.utils().shareService());
+        auto *sheet = &shell.ui.shareSheet();
         shell.click(shell.find(QStringLiteral("shareButton")));
         QTRY_VERIFY(sheet->isOpen());
         QTRY_VERIFY(shell.find(QStringLiteral("sharePreview")));

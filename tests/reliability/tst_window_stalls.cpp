@@ -145,7 +145,7 @@ private slots:
         auto *controller = shell.navigator->currentScope()->find<BinCheckerPageController>();
         QVERIFY(controller);
         shell.type(QStringLiteral("binField"), QStringLiteral("457173"));
-        auto *sheet = qobject_cast<SheetShareService *>(shell.ui.utils().shareService());
+        auto *sheet = &shell.ui.shareSheet();
         QVERIFY(sheet);
 
         // The sheet is made by an ordinary first report: its making is not what is measured.
@@ -197,7 +197,7 @@ private slots:
 
         UiStallProbe probe;
         probe.start();
-        shell.ui.utils().showSnackBar(QStringLiteral("Connection timed out"));
+        shell.ui.notifier().showSnackBar(QStringLiteral("Connection timed out"));
         QTRY_VERIFY(shell.find(QStringLiteral("snackBarCard")));
         QQuickItem *card = shell.find(QStringLiteral("snackBarCard"));
         QTRY_COMPARE_WITH_TIMEOUT(card->opacity(), 1.0, 5000);

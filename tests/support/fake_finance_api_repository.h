@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/repository/finance_api_repository.h"
+#include "data/repository/finance_api_repository.h"
 #include "support/scripted_call.h"
 
 #include <variant>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/repository/stored_rates_repository.h"
+#include "data/repository/stored_rates_repository.h"
 
 #include <QFuture>
 #include <QHash>

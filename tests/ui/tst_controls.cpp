@@ -1,11 +1,8 @@
 // Qt Quick Test runner for the common controls (qml/tst_*.qml).
 
-#include "presentation/singleton/qml_instance.h"
-#include "presentation/theme/app_dimens_store.h"
+#include "presentation/shell/ui_services.h"
 #include "presentation/theme/app_fonts.h"
-#include "presentation/theme/theme_holder.h"
 #include "presentation/widgets/common/text_input_formatter.h"
-#include "presentation/widgets/common/utils.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -53,21 +50,14 @@ class Setup : public QObject
 
     // What start-up owns in the program: the controls read them through their singletons. Made
     // once the application exists (a theme holds fonts).
-    std::unique_ptr<AppDimensStore> _dimens;
-    std::unique_ptr<ThemeHolder> _theme;
-    std::unique_ptr<Utils> _utils;
+    std::unique_ptr<UiServices> _ui;
 
 public slots:
     void applicationAvailable()
     {
         QQuickStyle::setStyle(QStringLiteral("Basic"));
         registerApplicationFonts();
-        _dimens = std::make_unique<AppDimensStore>(nullptr);
-        _theme = std::make_unique<ThemeHolder>(_dimens.get());
-        _utils = std::make_unique<Utils>();
-        QmlInstance<AppDimensStore>::install(_dimens.get());
-        QmlInstance<ThemeHolder>::install(_theme.get());
-        QmlInstance<Utils>::install(_utils.get());
+        _ui = std::make_unique<UiServices>();
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

@@ -89,7 +89,7 @@ private slots:
         FetchPrefLangUseCase useCase(&repository);
         {
             QSettings preferences(path, QSettings::IniFormat);
-            KelvoAppController controller(&preferences, &useCase, &notifier, &ui.theme());
+            KelvoAppController controller(&preferences, &useCase, &notifier);
             QQmlEngine engine;
             engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
             QQmlComponent component(&engine);
@@ -106,7 +106,7 @@ private slots:
         }
         // The next start reads the stored name back into the same value.
         QSettings preferences(path, QSettings::IniFormat);
-        KelvoAppController restarted(&preferences, &useCase, &notifier, &ui.theme());
+        KelvoAppController restarted(&preferences, &useCase, &notifier);
         restarted.setSelectedCurrency(name == QLatin1String("dollar") ? CurrencyConvertorType::Kelvo
                                                                       : CurrencyConvertorType::Dollar);
         restarted.loadSelectedCurrency();

@@ -1,5 +1,4 @@
 #include "presentation/widgets/common/snack_bar_service.h"
-#include "presentation/widgets/common/utils.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -66,15 +65,15 @@ private slots:
         QVERIFY(service.isVisible());
     }
 
-    void utilsShowsThroughItsOwnService()
+    void controllersReportThroughItAsTheirNotifier()
     {
-        Utils utils;
-        SnackBarService *service = utils.snackBarService();
-        utils.showSnackBar(QStringLiteral("from a controller"));
-        utils.showSnackBar(QStringLiteral("dropped"));
-        QVERIFY(service->isVisible());
-        QCOMPARE(service->message(), QStringLiteral("from a controller"));
-        service->dismiss();
+        SnackBarService service(nullptr);
+        Notifier &notifier = service;
+        notifier.showSnackBar(QStringLiteral("from a controller"));
+        notifier.showSnackBar(QStringLiteral("dropped"));
+        QVERIFY(service.isVisible());
+        QCOMPARE(service.message(), QStringLiteral("from a controller"));
+        service.dismiss();
     }
 };
 

@@ -1,5 +1,7 @@
 #include "presentation/widgets/common/package_info.h"
+#include "presentation/widgets/common/package_info_reader.h"
 #include "presentation/widgets/common/sheet_share_service.h"
+#include "presentation/widgets/common/url_opener.h"
 #include "presentation/widgets/common/utils.h"
 
 #include <QClipboard>
@@ -12,12 +14,23 @@
 
 using namespace Qt::StringLiterals;
 
+// A share service that fails as a platform picker might.
+class FailingShare : public ShareService
+{
+public:
+    QFuture<QString> share(const QString &) override { return QtFuture::makeReadyFuture(QStringLiteral("picker crashed")); }
+};
+
+// The services as start-up sets them side by side, with the system's address handler recorded.
 class TestUtils : public QObject
 {
     Q_OBJECT
 
     QList<QUrl> _opened;
     bool _handlerResult = true;
+    std::unique_ptr<UrlOpener> _urls;
+    std::unique_ptr<SheetShareService> _sheet;
+    std::unique_ptr<PackageInfoReader> _package;
     std::unique_ptr<Utils> _utils;
 
 private slots:
@@ -25,13 +38,22 @@ private slots:
     {
         _opened.clear();
         _handlerResult = true;
-        _utils = std::make_unique<Utils>();
-        _utils->setUrlHandler([this](const QUrl &url) {
+        _urls = std::make_unique<UrlOpener>();
+        _urls->setHandler([this](const QUrl &url) {
             _opened.append(url);
             return _handlerResult;
         });
+        _sheet = std::make_unique<SheetShareService>([this](const QString &address) { _urls->open(address); });
+        _package = std::make_unique<PackageInfoReader>();
+        _utils = std::make_unique<Utils>(*_sheet, *_urls, *_package);
     }
-    void cleanup() { _utils.reset(); }
+    void cleanup()
+    {
+        _utils.reset();
+        _package.reset();
+        _sheet.reset();
+        _urls.reset();
+    }
 
     void openUrlRefusesAnythingButWebAndMail_data()
     {
@@ -50,7 +72,7 @@ private slots:
     {
         QFETCH(QString, address);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^openUrl: "));
-        const QFuture<bool> opened = _utils->openUrl(address);
+        const QFuture<bool> opened = _urls->open(address);
         QVERIFY(opened.isFinished());
         QCOMPARE(opened.result(), false);
         QVERIFY(_opened.isEmpty());
@@ -68,7 +90,7 @@ private slots:
     void openUrlHandsWebAndMailToTheSystem()
     {
         QFETCH(QString, address);
-        const QFuture<bool> opened = _utils->openUrl(address);
+        const QFuture<bool> opened = _urls->open(address);
         QCOMPARE(opened.result(), true);
         QCOMPARE(_opened.size(), 1);
         QCOMPARE(_opened.first(), QUrl(address.trimmed()));
@@ -101,7 +123,7 @@ private slots:
     {
         QFETCH(QString, address);
         QFETCH(QString, opened);
-        QCOMPARE(_utils->openUrl(address).result(), true);
+        QCOMPARE(_urls->open(address).result(), true);
         QCOMPARE(_opened.size(), 1);
         QCOMPARE(_opened.first().toString(QUrl::FullyEncoded), opened);
     }
@@ -110,34 +132,40 @@ private slots:
     {
         _handlerResult = false;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not open"));
-        QCOMPARE(_utils->openUrl(QStringLiteral("https://example.com")).result(), false);
+        QCOMPARE(_urls->open(QStringLiteral("https://example.com")).result(), false);
         QCOMPARE(_opened.size(), 1);
+    }
+
+    // What the views call: the same guard, and nothing to wait for.
+    void theViewsOpenThroughTheSameGuard()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^openUrl: "));
+        _utils->openUrl(QStringLiteral("file:///etc/passwd"));
+        _utils->openUrl(QStringLiteral("mailto:info@example.com"));
+        QCOMPARE(_opened, QList<QUrl>{QUrl(QStringLiteral("mailto:info@example.com"))});
     }
 
     void shareWithoutASheetCompletesAndSaysWhy()
     {
         QTest::ignoreMessage(QtDebugMsg, "❌ Share failed: no share sheet is available");
-        QFuture<void> shared = _utils->shareContent(QStringLiteral("IBAN report"));
-        shared.waitForFinished();
-        QVERIFY(shared.isFinished());
+        _utils->shareContent(QStringLiteral("IBAN report"));
+        QVERIFY(!_sheet->isOpen());
     }
 
     void shareOpensTheSheetUntilItCloses()
     {
-        auto *sheet = qobject_cast<SheetShareService *>(_utils->shareService());
-        QVERIFY(sheet);
+        SheetShareService *sheet = _sheet.get();
         sheet->attachSheet();
         QSignalSpy openChanged(sheet, &SheetShareService::openChanged);
 
-        QFuture<void> shared = _utils->shareContent(QStringLiteral("BIN: 603799"));
+        const QFuture<QString> shared = sheet->share(QStringLiteral("BIN: 603799"));
         QVERIFY(sheet->isOpen());
         QCOMPARE(sheet->text(), QStringLiteral("BIN: 603799"));
         QVERIFY(!shared.isFinished());
 
         // A second report while the sheet is open is refused, and still completes.
         QTest::ignoreMessage(QtDebugMsg, "❌ Share failed: a share sheet is already open");
-        QFuture<void> second = _utils->shareContent(QStringLiteral("other"));
-        QVERIFY(second.isFinished());
+        _utils->shareContent(QStringLiteral("other"));
         QCOMPARE(sheet->text(), QStringLiteral("BIN: 603799"));
 
         sheet->copyText();
@@ -149,6 +177,7 @@ private slots:
         sheet->close();
         QVERIFY(!sheet->isOpen());
         QTRY_VERIFY(shared.isFinished());
+        QCOMPARE(shared.result(), QString());
         QCOMPARE(openChanged.count(), 2);
         sheet->detachSheet();
     }
@@ -198,9 +227,9 @@ private slots:
         QFETCH(QString, preview);
         QCOMPARE(SheetShareService::previewOf(report), preview);
 
-        auto *sheet = qobject_cast<SheetShareService *>(_utils->shareService());
+        SheetShareService *sheet = _sheet.get();
         sheet->attachSheet();
-        QFuture<void> shared = _utils->shareContent(report);
+        const QFuture<QString> shared = sheet->share(report);
         QCOMPARE(sheet->preview(), SheetShareService::withoutLeadingEmoji(preview));
         QCOMPARE(sheet->text(), report);
         sheet->copyText();
@@ -219,30 +248,24 @@ private slots:
         QCOMPARE(QUrlQuery(url).queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), report);
     }
 
-    void replacingTheShareService()
+    void anotherShareServiceFailsTheSameQuietWay()
     {
-        class FailingShare : public ShareService
-        {
-        public:
-            QFuture<QString> share(const QString &) override
-            {
-                return QtFuture::makeReadyFuture(QStringLiteral("picker crashed"));
-            }
-        };
-        _utils->setShareService(std::make_unique<FailingShare>());
+        FailingShare picker;
+        Utils utils(picker, *_urls, *_package);
         QTest::ignoreMessage(QtDebugMsg, "❌ Share failed: picker crashed");
-        _utils->shareContent(QStringLiteral("x")).waitForFinished();
-        _utils->setShareService(nullptr);
-        QVERIFY(qobject_cast<SheetShareService *>(_utils->shareService()));
+        utils.shareContent(QStringLiteral("x"));
     }
 
     void packageInfoComesFromTheBuild()
     {
-        QVERIFY(_utils->initDeviceInfo().result());
-        const std::optional<PackageInfo> info = _utils->packageInfo();
-        QVERIFY(info.has_value());
-        QVERIFY(!info->version.isEmpty());
-        QVERIFY(!info->appName.isEmpty());
+        QSignalSpy changed(_utils.get(), &Utils::packageInfoChanged);
+        QVERIFY(!_utils->hasPackageInfo());
+        QVERIFY(_package->initDeviceInfo().result());
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(_utils->hasPackageInfo());
+        const PackageInfo info = _utils->packageInfo();
+        QVERIFY(!info.version.isEmpty());
+        QVERIFY(!info.appName.isEmpty());
     }
 
     void shortVersionStopsAtTheFirstDash_data()

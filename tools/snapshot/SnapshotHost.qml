@@ -3,14 +3,13 @@ import QtQuick.Controls.Basic
 import Kelvo.Theme
 import Kelvo.Controls
 
-// The window a snapshot is taken of: the view under test, laid out in the language's direction,
-// with the notification overlay and the share sheet the root view also hosts.
+// The window a snapshot is taken of: the view under test, laid out in the application's direction
+// (its language's), with the notification overlay and the share sheet the root view also hosts.
 ApplicationWindow {
     id: window
 
     required property url viewSource
     required property string languageCode
-    required property bool rightToLeft
     required property string snackBarMessage
     required property string shareText
     readonly property alias view: page.item
@@ -19,14 +18,14 @@ ApplicationWindow {
     visible: true
     color: Theme.current.scaffoldBackgroundColor
     // Popups (sheets, dialogs) follow the window's direction, as in the program's own window.
-    LayoutMirroring.enabled: rightToLeft
+    LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
     font.family: Theme.fontFamily
 
     Item {
         id: root
         anchors.fill: parent
-        LayoutMirroring.enabled: window.rightToLeft
+        LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
         LayoutMirroring.childrenInherit: true
 
         Loader {

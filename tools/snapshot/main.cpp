@@ -6,6 +6,7 @@
 #include "snapshot_views.h"
 
 #include "l10n/app_translator.h"
+#include "l10n/languages.h"
 #include "presentation/shell/ui_services.h"
 #include "presentation/theme/app_fonts.h"
 
@@ -58,16 +59,15 @@ int main(int argc, char *argv[])
 
     registerApplicationFonts();
     UiServices ui;
-    ui.utils().initDeviceInfo();
-    QLocale::setDefault(QLocale(options->language));
-    QGuiApplication::setLayoutDirection(options->rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    ui.packageInfo().initDeviceInfo();
+    QLocale::setDefault(QLocale(Languages::formattingLocaleOf(options->language)));
     ui.dimens().initAppDimen(QSizeF(options->size));
     ui.theme().apply(options->dark, options->language);
 
     QQmlApplicationEngine engine;
     // Qt 6.4 does not yet look for modules under the resource prefix the build places them in.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    // The view's texts in its language, as the program shows them.
+    // The view's texts in its language, and the application's direction, as the program shows them.
     AppTranslator translator;
     translator.setEngine(&engine);
     translator.load(AppLocale(options->language));
@@ -82,7 +82,6 @@ int main(int argc, char *argv[])
     engine.setInitialProperties({
         {QStringLiteral("viewSource"), source},
         {QStringLiteral("languageCode"), options->language},
-        {QStringLiteral("rightToLeft"), options->rightToLeft()},
         {QStringLiteral("snackBarMessage"), options->snackBarMessage},
         {QStringLiteral("shareText"), options->shareText},
         {QStringLiteral("width"), options->size.width()},

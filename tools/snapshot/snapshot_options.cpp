@@ -1,12 +1,8 @@
 #include "snapshot_options.h"
 
-#include <QCommandLineParser>
-#include <QLocale>
+#include "l10n/languages.h"
 
-bool SnapshotOptions::rightToLeft() const
-{
-    return QLocale(language).textDirection() == Qt::RightToLeft;
-}
+#include <QCommandLineParser>
 
 std::optional<SnapshotOptions> SnapshotOptions::parse(const QStringList &arguments, QString *error)
 {
@@ -16,7 +12,8 @@ std::optional<SnapshotOptions> SnapshotOptions::parse(const QStringList &argumen
     const QCommandLineOption view({QStringLiteral("v"), QStringLiteral("view")},
         QStringLiteral("View name (see --list), <module>/<Type>, qrc: URL or .qml file."), QStringLiteral("view"));
     const QCommandLineOption language({QStringLiteral("l"), QStringLiteral("lang")},
-        QStringLiteral("Language code: en, fa, ar, ur, ps, de, tr."), QStringLiteral("code"), QStringLiteral("en"));
+        QStringLiteral("Language code: %1.").arg(Languages::codes().join(QStringLiteral(", "))), QStringLiteral("code"),
+        Languages::fallback().code);
     const QCommandLineOption theme({QStringLiteral("t"), QStringLiteral("theme")},
         QStringLiteral("light or dark."), QStringLiteral("theme"), QStringLiteral("light"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("out")},

@@ -21,8 +21,6 @@ struct SnapshotOptions
     int settleMs = 1100;
     bool listViews = false;
 
-    [[nodiscard]] bool rightToLeft() const;
-
     // The options, or nullopt with `error` set.
     [[nodiscard]] static std::optional<SnapshotOptions> parse(const QStringList &arguments, QString *error);
 };

@@ -1,18 +1,19 @@
 #include "app/startup/app_startup.h"
 
+#include "app/composition/service_registry.h"
+#include "app/startup/appearance_sync.h"
 #include "app/startup/qml_error_hook.h"
 #include "core/async/future_then.h"
-#include "app/composition/service_registry.h"
 #include "data/local/rates_store.h"
 #include "l10n/own_localizations.h"
 #include "presentation/controllers/currency_board_page_controller.h"
 #include "presentation/controllers/kelvo_app_controller.h"
 #include "presentation/navigation/navigator.h"
 #include "presentation/navigation/route_scope.h"
-#include "routes/app_pages.h"
 #include "presentation/shell/image_network_factory.h"
 #include "presentation/shell/ui_services.h"
 #include "presentation/theme/app_fonts.h"
+#include "routes/app_pages.h"
 #include "utils/log_service.h"
 #include "utils/startup_trace.h"
 #include "utils/uncaught_errors.h"
@@ -36,6 +37,7 @@ AppStartup::~AppStartup()
     // application controller they hold.
     _engine.reset();
     _navigator.reset();
+    _appearance.reset();
     _appController.reset();
 }
 
@@ -48,22 +50,24 @@ void AppStartup::buildServices()
 {
     _ui = std::make_unique<UiServices>();
     _registry = configureDependencies(_settings, this);
-    UncaughtErrors::detach(_ui->utils().initDeviceInfo());
+    UncaughtErrors::detach(_ui->packageInfo().initDeviceInfo());
     _appController = std::make_unique<KelvoAppController>(_registry->preferences(),
                                                           &_registry->useCases().fetchPrefLang,
-                                                          &_ui->utils(), &_ui->theme());
+                                                          &_ui->notifier());
+    // The window may show before a first run's answer: the system's language is in force till then.
+    _appearance = std::make_unique<AppearanceSync>(*_appController, _ui->theme());
     // The controller restores locale, theme and display currency (or asks the server on a first
     // run) before the window exists, so the first frame already shows them.
     _appController->onInit();
 
     _navigator = std::make_unique<Navigator>(AppPages::pages());
     _routeContext.reset(new RouteContext{_registry->useCases(), *_appController, *_registry->preferences(),
-                                         _ui->utils(), *_navigator, _settings.contactEmail,
+                                         _ui->notifier(), *_navigator, _settings.contactEmail,
                                          _settings.websiteName, _settings.websiteUrl.toString()});
     _navigator->setContext(_routeContext.get());
     // The store tells once a run; the words are chosen when it does, in the language in force.
     connect(_registry->ratesStore(), &RatesStore::problemFound, this, [this](RatesStoreProblem problem) {
-        _ui->utils().showSnackBar(problem == RatesStoreProblem::Corrupt ? OwnLocalizations::storeSetAside()
+        _ui->notifier().showSnackBar(problem == RatesStoreProblem::Corrupt ? OwnLocalizations::storeSetAside()
                                                                         : OwnLocalizations::storeUnavailable());
     });
     connect(_navigator.get(), &Navigator::depthChanged, this,
@@ -78,7 +82,7 @@ void AppStartup::showWindow()
     _imageNetwork = std::make_unique<ImageNetworkFactory>();
     _engine->setNetworkAccessManagerFactory(_imageNetwork.get());
     QmlErrorHook::install(*_engine);
-    _appController->setQmlEngine(_engine.get());
+    _appearance->setEngine(_engine.get());
     _engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     _engine->setInitialProperties({{QStringLiteral("appController"), QVariant::fromValue(_appController.get())},
                                    {QStringLiteral("navigator"), QVariant::fromValue(_navigator.get())}});

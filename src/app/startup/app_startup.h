@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class AppearanceSync;
 class KelvoAppController;
 class Navigator;
 class QQmlApplicationEngine;
@@ -17,8 +18,8 @@ class ImageNetworkFactory;
 class UiServices;
 
 // Brings the program up in its fixed order: the log, the composition root (with the preferences
-// store), the package information in the background, the application controller, then the
-// window with the root view. Each step starts when the one before it has finished; nothing
+// store), the package information in the background, the application controller with what puts
+// its language and theme into effect, then the window with the root view. Each step starts when the one before it has finished; nothing
 // here waits on the UI thread.
 class AppStartup : public QObject
 {
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<ImageNetworkFactory> _imageNetwork;
     std::unique_ptr<ServiceRegistry> _registry;
     std::unique_ptr<KelvoAppController> _appController;
+    std::unique_ptr<AppearanceSync> _appearance;
     std::unique_ptr<RouteContext> _routeContext;
     std::unique_ptr<Navigator> _navigator;
     std::unique_ptr<QQmlApplicationEngine> _engine;

@@ -12,7 +12,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
-#include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -26,6 +27,227 @@ bool isSuccessStatus(int status)
 {
     return status >= 200 && status <= 299;
 }
+
+
+std::optional<int> statusOf(const QNetworkReply &reply)
+{
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    return status.isValid() ? std::optional<int>(status.toInt()) : std::nullopt;
+}
+
+double seconds(std::chrono::milliseconds duration)
+{
+    return std::chrono::duration<double>(duration).count();
+}
+
+// A success answer's outcome: the decoded body with keys readable in any letter case, or a failure
+// when the answer declared JSON that does not parse.
+HttpOutcome decodedAnswer(const AuthInterceptor &auth, const QUrl &url, std::optional<int> status,
+                          const QByteArray &bytes, const QByteArray &contentType)
+{
+    QString malformed;
+    HttpResponse response{url, status.value_or(0), HttpClient::decodeBody(bytes, contentType, &malformed)};
+    if (!malformed.isEmpty()) {
+        return HttpClientError{HttpErrorKind::BadResponse, url,
+                               QStringLiteral("The server's answer is not valid JSON (%1)").arg(malformed), status,
+                               std::nullopt};
+    }
+    auth.onResponse(response);
+    return response;
+}
+
+// One call of get(): the reply, its time limits, the bytes taken so far and the outcome. It lives
+// as a child of the HttpClient, so nothing of it outlives the client: the reply goes with it, and
+// a caller still waiting sees the future cancelled.
+class GetRun : public QObject
+{
+public:
+    GetRun(HttpClient *client, QUrl url, AuthInterceptor auth, ErrorInterceptor errors, HttpClient::Timeouts timeouts)
+        : QObject(client), _url(std::move(url)), _auth(std::move(auth)), _errors(errors), _timeouts(timeouts)
+    {
+        _promise.start();
+    }
+
+    ~GetRun() override
+    {
+        if (!_reply)
+            return;
+        _reply->disconnect(this);
+        _reply->abort();
+        _reply->deleteLater();
+    }
+
+    QFuture<HttpOutcome> future() { return _promise.future(); }
+
+    void send(QNetworkAccessManager &network)
+    {
+        QNetworkRequest request(_url);
+        _auth.onRequest(request, "GET");
+        // Redirects stay on the same scheme, host and port, so the token never travels elsewhere.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+        _reply = network.get(request);
+        armTimers();
+        watchReply();
+    }
+
+    void refuse(const QString &message) { settle(failure(HttpErrorKind::Unknown, message, std::nullopt)); }
+
+private:
+    // Connecting may take `connect`; from the request sent on, each silence `receive`; the whole
+    // attempt `total`. Each limit aborts the reply with its own reason.
+    void armTimers()
+    {
+        const auto arm = [this](QTimer &timer, std::chrono::milliseconds interval, HttpErrorKind kind,
+                                const QString &message) {
+            timer.setSingleShot(true);
+            timer.setInterval(interval);
+            connect(&timer, &QTimer::timeout, this, [this, kind, message] { abortAs(kind, message); });
+        };
+        arm(_connectTimer, _timeouts.connect, HttpErrorKind::ConnectionTimeout,
+            QStringLiteral("Connection timed out after %1 s").arg(seconds(_timeouts.connect)));
+        arm(_receiveTimer, _timeouts.receive, HttpErrorKind::ReceiveTimeout,
+            QStringLiteral("No answer received for %1 s").arg(seconds(_timeouts.receive)));
+        // A time-out like the others, so the retry policy applies to it.
+        arm(_deadline, _timeouts.total, HttpErrorKind::ReceiveTimeout,
+            QStringLiteral("The answer did not complete within %1 s").arg(seconds(_timeouts.total)));
+        _connectTimer.start();
+        _deadline.start();
+    }
+
+    void watchReply()
+    {
+        connect(_reply, &QNetworkReply::socketStartedConnecting, this, [this] { _connectTimer.start(); });
+        connect(_reply, &QNetworkReply::requestSent, this, [this] {
+            _connectTimer.stop();
+            _receiveTimer.start();
+        });
+        connect(_reply, &QNetworkReply::metaDataChanged, this, &GetRun::heardFrom);
+        connect(_reply, &QNetworkReply::downloadProgress, this, &GetRun::progressed);
+        connect(_reply, &QNetworkReply::readyRead, this, &GetRun::takeBytes);
+        connect(_reply, &QNetworkReply::finished, this, &GetRun::finished);
+    }
+
+    // Any sign of the answer restarts the silence limit, once it runs.
+    void heardFrom()
+    {
+        if (_receiveTimer.isActive())
+            _receiveTimer.start();
+    }
+
+    void progressed(qint64 received)
+    {
+        heardFrom();
+        if (received > HttpClient::maxBodyBytes && !_abortedAs) {
+            abortAs(HttpErrorKind::BadResponse,
+                    QStringLiteral("The answer is larger than %1 MB").arg(HttpClient::maxBodyBytes / (1024 * 1024)));
+        }
+    }
+
+    // Records why the reply is aborted, so the abort is not taken for a caller's cancel.
+    void abortAs(HttpErrorKind kind, const QString &message)
+    {
+        _abortedAs = {kind, message};
+        _reply->abort();
+    }
+
+    // The body is taken as it arrives, straight into one buffer sized from Content-Length, so no
+    // single step on this thread copies all of a large answer.
+    void takeBytes()
+    {
+        const qint64 available = _reply->bytesAvailable();
+        if (available <= 0)
+            return;
+        if (_received.isEmpty()) {
+            const qint64 announced = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            if (announced > 0 && announced <= HttpClient::maxBodyBytes)
+                _received.reserve(announced);
+        }
+        const qsizetype at = _received.size();
+        _received.resize(at + available);
+        _received.resize(at + std::max<qint64>(0, _reply->read(_received.data() + at, available)));
+    }
+
+    void finished()
+    {
+        for (QTimer *timer : {&_connectTimer, &_receiveTimer, &_deadline})
+            timer->stop();
+        _reply->deleteLater();
+        classify();
+        _reply.clear();
+    }
+
+    // Settles the exchange now, or once its body is decoded.
+    void classify()
+    {
+        const std::optional<int> status = statusOf(*_reply);
+        const QByteArray contentType = _reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+        if (_abortedAs) {
+            settle(failure(_abortedAs->first, _abortedAs->second, status));
+        } else if (status && !isSuccessStatus(*status)) {
+            takeBytes();
+            decodeErrorBody(failure(HttpErrorKind::BadResponse,
+                                    QStringLiteral("The server answered with status %1").arg(*status), status),
+                            contentType);
+        } else if (_reply->error() != QNetworkReply::NoError) {
+            // Some of the toolkit's messages quote the address, user name and password included.
+            settle(failure(kindOfNetworkError(_reply->error()), ApiConfig::scrubUserInfo(_reply->errorString()),
+                           status));
+        } else {
+            takeBytes();
+            decodeAnswer(status, contentType);
+        }
+    }
+
+    // Decoding and the key copy walk the whole answer (tens of megabytes at worst): on a worker, so
+    // the window stays responsive meanwhile.
+    void decodeAnswer(std::optional<int> status, const QByteArray &contentType)
+    {
+        Async::whenReady(QtConcurrent::run([auth = _auth, url = _url, status, bytes = std::move(_received), contentType] {
+                             return decodedAnswer(auth, url, status, bytes, contentType);
+                         }),
+                         this, [this](const HttpOutcome &outcome) { settle(outcome); });
+    }
+
+    // An error answer's body is the server's explanation; read on a worker too, when there is one.
+    void decodeErrorBody(HttpClientError error, const QByteArray &contentType)
+    {
+        if (_received.isEmpty()) {
+            settle(std::move(error));
+            return;
+        }
+        Async::whenReady(QtConcurrent::run([error, bytes = std::move(_received), contentType]() mutable {
+                             error.body = HttpClient::decodeBody(bytes, contentType, nullptr);
+                             return HttpOutcome(std::move(error));
+                         }),
+                         this, [this](const HttpOutcome &outcome) { settle(outcome); });
+    }
+
+    HttpClientError failure(HttpErrorKind kind, const QString &message, std::optional<int> status) const
+    {
+        return HttpClientError{kind, _url, message, status, std::nullopt};
+    }
+
+    void settle(HttpOutcome outcome)
+    {
+        if (auto *error = std::get_if<HttpClientError>(&outcome))
+            _errors.onError(*error);
+        _promise.addResult(std::move(outcome));
+        _promise.finish();
+        deleteLater();
+    }
+
+    QUrl _url;
+    AuthInterceptor _auth;
+    ErrorInterceptor _errors;
+    HttpClient::Timeouts _timeouts;
+    QPointer<QNetworkReply> _reply;
+    QTimer _connectTimer;
+    QTimer _receiveTimer;
+    QTimer _deadline;
+    QByteArray _received;
+    std::optional<std::pair<HttpErrorKind, QString>> _abortedAs;
+    QPromise<HttpOutcome> _promise;
+};
 
 } // namespace
 
@@ -50,149 +272,11 @@ JsonValue HttpClient::decodeBody(const QByteArray &bytes, const QByteArray &cont
 
 QFuture<HttpOutcome> HttpClient::get(const QUrl &url)
 {
-    auto promise = std::make_shared<QPromise<HttpOutcome>>();
-    promise->start();
-    QFuture<HttpOutcome> future = promise->future();
-
-    auto fail = [promise, url](HttpErrorKind kind, const QString &message) {
-        promise->addResult(HttpOutcome(HttpClientError{kind, url, message, std::nullopt, std::nullopt}));
-        promise->finish();
-    };
-    if (!_network) {
-        fail(HttpErrorKind::Unknown, QStringLiteral("The network is not available"));
-        return future;
-    }
-
-    QNetworkRequest request(url);
-    _auth.onRequest(request, "GET");
-    // Redirects stay on the same scheme, host and port, so the token never travels elsewhere.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    QNetworkReply *reply = _network->get(request);
-
-    // Why we aborted the reply ourselves, so the abort is not taken for a caller's cancel.
-    auto abortedAs = std::make_shared<std::optional<std::pair<HttpErrorKind, QString>>>();
-    auto *connectTimer = new QTimer(reply);
-    connectTimer->setSingleShot(true);
-    connectTimer->setInterval(_timeouts.connect);
-    auto *receiveTimer = new QTimer(reply);
-    receiveTimer->setSingleShot(true);
-    receiveTimer->setInterval(_timeouts.receive);
-    auto *deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    deadline->setInterval(_timeouts.total);
-
-    const auto connectSeconds = std::chrono::duration<double>(_timeouts.connect).count();
-    const auto receiveSeconds = std::chrono::duration<double>(_timeouts.receive).count();
-    const auto totalSeconds = std::chrono::duration<double>(_timeouts.total).count();
-    connect(connectTimer, &QTimer::timeout, reply, [reply, abortedAs, connectSeconds] {
-        *abortedAs = {HttpErrorKind::ConnectionTimeout,
-                      QStringLiteral("Connection timed out after %1 s").arg(connectSeconds)};
-        reply->abort();
-    });
-    connect(receiveTimer, &QTimer::timeout, reply, [reply, abortedAs, receiveSeconds] {
-        *abortedAs = {HttpErrorKind::ReceiveTimeout,
-                      QStringLiteral("No answer received for %1 s").arg(receiveSeconds)};
-        reply->abort();
-    });
-    // A time-out like the others, so the retry policy applies to it.
-    connect(deadline, &QTimer::timeout, reply, [reply, abortedAs, totalSeconds] {
-        *abortedAs = {HttpErrorKind::ReceiveTimeout,
-                      QStringLiteral("The answer did not complete within %1 s").arg(totalSeconds)};
-        reply->abort();
-    });
-    connect(reply, &QNetworkReply::socketStartedConnecting, connectTimer, [connectTimer] { connectTimer->start(); });
-    connect(reply, &QNetworkReply::requestSent, receiveTimer, [connectTimer, receiveTimer] {
-        connectTimer->stop();
-        receiveTimer->start();
-    });
-    auto keepAlive = [reply, receiveTimer, abortedAs](qint64 received, qint64) {
-        if (receiveTimer->isActive())
-            receiveTimer->start();
-        if (received > maxBodyBytes && !*abortedAs) {
-            *abortedAs = {HttpErrorKind::BadResponse,
-                          QStringLiteral("The answer is larger than %1 MB").arg(maxBodyBytes / (1024 * 1024))};
-            reply->abort();
-        }
-    };
-    connect(reply, &QNetworkReply::downloadProgress, receiveTimer, keepAlive);
-    connect(reply, &QNetworkReply::metaDataChanged, receiveTimer, [receiveTimer] {
-        if (receiveTimer->isActive())
-            receiveTimer->start();
-    });
-    connectTimer->start();
-    deadline->start();
-
-    // The body is taken as it arrives, straight into one buffer sized from Content-Length, so no
-    // single step on this thread copies all of a large answer.
-    auto received = std::make_shared<QByteArray>();
-    const auto take = [reply, received] {
-        const qint64 available = reply->bytesAvailable();
-        if (available <= 0)
-            return;
-        if (received->isEmpty()) {
-            const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-            if (announced > 0 && announced <= maxBodyBytes)
-                received->reserve(announced);
-        }
-        const qsizetype at = received->size();
-        received->resize(at + available);
-        received->resize(at + std::max<qint64>(0, reply->read(received->data() + at, available)));
-    };
-    connect(reply, &QNetworkReply::readyRead, reply, take);
-
-    connect(reply, &QNetworkReply::finished, reply, [this, reply, url, promise, abortedAs, received, take] {
-        reply->deleteLater();
-        const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        const std::optional<int> status = statusAttribute.isValid() ? std::optional<int>(statusAttribute.toInt())
-                                                                    : std::nullopt;
-        const QByteArray contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
-        const auto settle = [errors = _errors, promise](HttpOutcome outcome) {
-            if (auto *error = std::get_if<HttpClientError>(&outcome))
-                errors.onError(*error);
-            promise->addResult(std::move(outcome));
-            promise->finish();
-        };
-
-        HttpClientError error{HttpErrorKind::Unknown, url, {}, status, std::nullopt};
-        if (*abortedAs) {
-            error.kind = (*abortedAs)->first;
-            error.clientMessage = (*abortedAs)->second;
-        } else if (status && !isSuccessStatus(*status)) {
-            error.kind = HttpErrorKind::BadResponse;
-            error.clientMessage = QStringLiteral("The server answered with status %1").arg(*status);
-            take();
-            if (!received->isEmpty()) {
-                Async::whenReady(QtConcurrent::run([error, bytes = std::move(*received), contentType]() mutable {
-                                     error.body = decodeBody(bytes, contentType, nullptr);
-                                     return HttpOutcome(std::move(error));
-                                 }),
-                                 this, settle);
-                return;
-            }
-        } else if (reply->error() != QNetworkReply::NoError) {
-            error.kind = kindOfNetworkError(reply->error());
-            // Some of the toolkit's messages quote the address, user name and password included.
-            error.clientMessage = ApiConfig::scrubUserInfo(reply->errorString());
-        } else {
-            // Decoding and the key copy walk the whole answer (tens of megabytes at worst): on a
-            // worker, so the window stays responsive meanwhile.
-            take();
-            Async::whenReady(QtConcurrent::run([auth = _auth, url, status, bytes = std::move(*received), contentType] {
-                                 QString malformed;
-                                 HttpResponse response{url, status.value_or(0), decodeBody(bytes, contentType, &malformed)};
-                                 if (!malformed.isEmpty()) {
-                                     return HttpOutcome(HttpClientError{
-                                         HttpErrorKind::BadResponse, url,
-                                         QStringLiteral("The server's answer is not valid JSON (%1)").arg(malformed),
-                                         status, std::nullopt});
-                                 }
-                                 auth.onResponse(response);
-                                 return HttpOutcome(std::move(response));
-                             }),
-                             this, settle);
-            return;
-        }
-        settle(std::move(error));
-    });
+    auto *run = new GetRun(this, url, _auth, _errors, _timeouts);
+    QFuture<HttpOutcome> future = run->future();
+    if (_network)
+        run->send(*_network);
+    else
+        run->refuse(QStringLiteral("The network is not available"));
     return future;
 }

@@ -16,9 +16,8 @@ class QNetworkAccessManager;
 
 using HttpOutcome = std::variant<HttpResponse, HttpClientError>;
 
-// One GET exchange at a time over the program's single QNetworkAccessManager: runs the
-// interceptors, enforces the time-outs, decodes the body (on a worker thread) and classifies
-// every failure.
+// GET exchanges over the program's single QNetworkAccessManager. Each runs the interceptors,
+// enforces the time-outs, decodes the body (on a worker thread) and classifies every failure.
 class HttpClient : public QObject
 {
     Q_OBJECT
@@ -38,6 +37,8 @@ public:
 
     HttpClient(QNetworkAccessManager *network, AuthInterceptor auth, Timeouts timeouts, QObject *parent = nullptr);
 
+    // Several may be in flight. One still in flight when the client is destroyed is aborted, and
+    // its future ends cancelled.
     [[nodiscard]] QFuture<HttpOutcome> get(const QUrl &url);
 
     [[nodiscard]] const Timeouts &timeouts() const { return _timeouts; }

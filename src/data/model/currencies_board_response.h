@@ -33,11 +33,12 @@ public:
     // The replaceable fields; a field left empty keeps its current value.
     struct Changes
     {
-        std::optional<double> price;
-        std::optional<double> buyPrice;
-        std::optional<double> sellPrice;
-        std::optional<QList<Cashs>> cashs;
-        std::optional<QList<Remittances>> remittances;
+        // Each defaults to empty, so a change names only the fields it replaces.
+        std::optional<double> price = std::nullopt;
+        std::optional<double> buyPrice = std::nullopt;
+        std::optional<double> sellPrice = std::nullopt;
+        std::optional<QList<Cashs>> cashs = std::nullopt;
+        std::optional<QList<Remittances>> remittances = std::nullopt;
     };
 
     CurrenciesBoardResponse() = default;
@@ -47,7 +48,10 @@ public:
     [[nodiscard]] JsonValue toJson() const;
     // A re-quoted row: the given fields replaced, title, symbol, image, order, isRegister and
     // cashGroupId always kept. A field can be replaced but never cleared.
-    [[nodiscard]] CurrenciesBoardResponse copyWith(const Changes &changes = {}) const;
+    [[nodiscard]] CurrenciesBoardResponse copyWith(const Changes &changes) const;
+    // An overload rather than a default argument: Changes' member defaults cannot be used inside
+    // the definition of the class that holds it.
+    [[nodiscard]] CurrenciesBoardResponse copyWith() const { return *this; }
 
     [[nodiscard]] const std::optional<QString> &title() const { return _fields.title; }
     [[nodiscard]] const std::optional<QString> &symbol() const { return _fields.symbol; }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/data_source/finance_api_remote_data_source.h"
-#include "domain/repository/finance_api_repository.h"
+#include "data/repository/finance_api_repository.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "domain/repository/finance_api_repository.h"
-#include "domain/repository/stored_rates_repository.h"
+#include "data/repository/finance_api_repository.h"
+#include "data/repository/stored_rates_repository.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/repository/finance_api_repository.h"
+#include "data/repository/finance_api_repository.h"
 
 // What the service knows about a bank identification number, sent as typed.
 class FetchBinUseCase

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/repository/finance_api_repository.h"
+#include "data/repository/finance_api_repository.h"
 
 // The board's reference rates, grouped by symbol code (cached by the repository).
 class FetchGroupIdCurrenciesUseCase

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/repository/finance_api_repository.h"
+#include "data/repository/finance_api_repository.h"
 
 // A random letter for the board's banner.
 class FetchLetterUseCase

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/repository/finance_api_repository.h"
+#include "data/repository/finance_api_repository.h"
 
 // The service's proposal of language and display currency for a first run.
 class FetchPrefLangUseCase

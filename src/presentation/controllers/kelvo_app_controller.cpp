@@ -3,43 +3,28 @@
 #include "core/async/future_then.h"
 #include "core/config/language_tag.h"
 #include "domain/usecase/fetch_pref_lang_use_case.h"
-#include "presentation/theme/theme_holder.h"
+#include "l10n/languages.h"
 #include "utils/notifier.h"
 #include "utils/uncaught_errors.h"
 
-#include <QLocale>
 #include <QSettings>
 
 namespace {
 
 const QString darkText = QStringLiteral("dark");
 const QString lightText = QStringLiteral("light");
-const QString fallbackLanguage = QStringLiteral("en");
 const QString fallbackCurrencySymbol = QStringLiteral("USD_IST");
 
 } // namespace
 
 KelvoAppController::KelvoAppController(QSettings *preferences, FetchPrefLangUseCase *useCase,
-                                       Notifier *notifier, ThemeHolder *theme, QObject *parent)
+                                       Notifier *notifier, QObject *parent)
     : QObject(parent)
     , _preferences(preferences)
     , _fetchPrefLangUseCase(useCase)
     , _notifier(notifier)
-    , _theme(theme)
 {
-    Q_ASSERT(_preferences && _fetchPrefLangUseCase && _notifier && _theme);
-    // The theme is also rebuilt when the layout metrics are scaled; the views follow either way.
-    connect(_theme, &ThemeHolder::currentChanged, this, &KelvoAppController::currentThemeChanged);
-    _rebuildTheme();
-    // The window may show before the first-run answer: it speaks the system's language till then.
-    _translator.load(AppLocale());
-    connect(&_translator, &AppTranslator::languageChanged, this,
-            &KelvoAppController::layoutDirectionChanged);
-}
-
-void KelvoAppController::setQmlEngine(QQmlEngine *engine)
-{
-    _translator.setEngine(engine);
+    Q_ASSERT(_preferences && _fetchPrefLangUseCase && _notifier);
 }
 
 void KelvoAppController::onInit()
@@ -49,7 +34,7 @@ void KelvoAppController::onInit()
     } else {
         QString language = _preferences->value(appLocaleKey).toString();
         if (language.isEmpty())
-            language = fallbackLanguage;
+            language = Languages::fallback().code;
         _applyLocale(AppLocale(language));
         loadSelectedCurrency();
     }
@@ -60,7 +45,6 @@ void KelvoAppController::onInit()
     if (stored != _themeMode) {
         _themeMode = stored;
         emit themeModeChanged();
-        _rebuildTheme();
     }
 }
 
@@ -72,20 +56,15 @@ void KelvoAppController::setSelectedCurrency(CurrencyConvertorType type)
     emit selectedCurrencyChanged();
 }
 
-AppTheme KelvoAppController::currentTheme() const
+QVariantList KelvoAppController::languages()
 {
-    return _theme->current();
-}
-
-void KelvoAppController::_rebuildTheme()
-{
-    const QString language = _locale.isEmpty() ? fallbackLanguage : _locale.languageCode();
-    _theme->apply(_themeMode == ThemeMode::Dark, language);
-}
-
-Qt::LayoutDirection KelvoAppController::layoutDirection() const
-{
-    return _translator.layoutDirection();
+    QVariantList result;
+    for (const Language &language : Languages::all()) {
+        result.append(QVariantMap{{QStringLiteral("code"), language.code},
+                                  {QStringLiteral("label"), language.label},
+                                  {QStringLiteral("nativeName"), language.nativeName}});
+    }
+    return result;
 }
 
 void KelvoAppController::changeLocale(const QString &locale)
@@ -102,7 +81,6 @@ void KelvoAppController::changeTheme(ThemeMode mode)
         return;
     _themeMode = mode;
     emit themeModeChanged();
-    _rebuildTheme();
     emit appearanceChanged();
 }
 
@@ -144,7 +122,7 @@ void KelvoAppController::_applyPrefLang(const PrefLangResponse &answer)
     _preferences->setValue(firstUseKey, true);
 
     const QString language = LanguageTag::plausibleOrEmpty(answer.lang().value_or(QString())).toLower();
-    const AppLocale locale = language.isEmpty() ? AppLocale(fallbackLanguage)
+    const AppLocale locale = language.isEmpty() ? AppLocale(Languages::fallback().code)
                                                 : AppLocale::fromName(language);
     _applyLocale(locale);
     _preferences->setValue(appLocaleKey, locale.languageCode());
@@ -165,16 +143,9 @@ void KelvoAppController::_applyPrefLang(const PrefLangResponse &answer)
 
 void KelvoAppController::_applyLocale(const AppLocale &locale)
 {
-    // Formatting first: the bindings re-evaluated by the switch below format dates with it.
-    QLocale::setDefault(QLocale(locale.languageCode() == QLatin1String("fa")
-                                    ? QStringLiteral("fa_IR")
-                                    : QStringLiteral("en_US")));
-    const bool changed = locale != _locale;
+    if (locale == _locale)
+        return;
     _locale = locale;
-    _translator.load(locale);
-    if (changed) {
-        emit localeChanged();
-        _rebuildTheme();
-        emit appearanceChanged();
-    }
+    emit localeChanged();
+    emit appearanceChanged();
 }

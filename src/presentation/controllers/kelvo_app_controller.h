@@ -2,24 +2,22 @@
 
 #include "core/enum/currency_convertor_type.h"
 #include "l10n/app_locale.h"
-#include "l10n/app_translator.h"
-#include "presentation/theme/app_theme.h"
 
 #include <QFuture>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class FetchPrefLangUseCase;
 class Notifier;
 class PrefLangResponse;
-class ThemeHolder;
-class QQmlEngine;
 class QSettings;
 
 // The settings that apply to the whole program: the interface language, the theme and the display
 // currency. Restores them from the preferences at start, stores every change, and on the very
-// first run asks the Finance API for the preferred language and display currency.
+// first run asks the Finance API for the preferred language and display currency. It only holds
+// the choice and says when it changes; start-up puts the language and the theme into effect.
 class KelvoAppController : public QObject
 {
     Q_OBJECT
@@ -31,9 +29,8 @@ class KelvoAppController : public QObject
     Q_PROPERTY(ThemeMode themeMode READ themeMode NOTIFY themeModeChanged)
     Q_PROPERTY(CurrencyConvertorTypes::CurrencyConvertorType selectedCurrency READ selectedCurrency
                    WRITE setSelectedCurrency NOTIFY selectedCurrencyChanged)
-    Q_PROPERTY(AppTheme currentTheme READ currentTheme NOTIFY currentThemeChanged)
-    // Right to left for Persian, Arabic, Urdu and Pashto; the root view mirrors its layout by it.
-    Q_PROPERTY(Qt::LayoutDirection layoutDirection READ layoutDirection NOTIFY layoutDirectionChanged)
+    // The languages the menu offers, in its order: maps of "code", "label" and "nativeName".
+    Q_PROPERTY(QVariantList languages READ languages CONSTANT)
 
 public:
     enum class ThemeMode { Light, Dark };
@@ -46,14 +43,9 @@ public:
         QStringLiteral("saved_currency_drop_down_type");
     static inline const QString savedCurrencyTypeKey = QStringLiteral("saved_currency_type");
 
-    // None is owned; all outlive the controller. Until onInit the system locale's best match
-    // among the seven languages is in force. `theme` is the program's one theme builder, which
-    // this controller feeds with the brightness and the language.
+    // None is owned; all outlive the controller.
     KelvoAppController(QSettings *preferences, FetchPrefLangUseCase *useCase, Notifier *notifier,
-                       ThemeHolder *theme, QObject *parent = nullptr);
-
-    // The engine whose texts are re-translated when the language changes; not owned.
-    void setQmlEngine(QQmlEngine *engine);
+                       QObject *parent = nullptr);
 
     // Restores language, display currency and theme, or on a first run asks the service.
     void onInit();
@@ -62,9 +54,7 @@ public:
     [[nodiscard]] ThemeMode themeMode() const { return _themeMode; }
     [[nodiscard]] CurrencyConvertorType selectedCurrency() const { return _selectedCurrency; }
     void setSelectedCurrency(CurrencyConvertorType type);
-    // The dark or light theme, built for the chosen language (English while none is chosen).
-    [[nodiscard]] AppTheme currentTheme() const;
-    [[nodiscard]] Qt::LayoutDirection layoutDirection() const;
+    [[nodiscard]] static QVariantList languages();
 
     // Applies the language and stores its code.
     Q_INVOKABLE void changeLocale(const QString &locale);
@@ -82,9 +72,8 @@ signals:
     void localeChanged();
     void themeModeChanged();
     void selectedCurrencyChanged();
-    void currentThemeChanged();
-    void layoutDirectionChanged();
-    // The language or the theme changed. The views re-read themselves in place; a page whose
+    // The language or the theme changed, after localeChanged or themeModeChanged (whose
+    // receivers put the change into effect). The views re-read themselves in place; a page whose
     // build would have run an operation (the calculator's init, the open chart sheet's init)
     // runs it again on this signal.
     void appearanceChanged();
@@ -92,13 +81,10 @@ signals:
 private:
     void _applyLocale(const AppLocale &locale);
     void _applyPrefLang(const PrefLangResponse &answer);
-    void _rebuildTheme();
 
     QSettings *_preferences;
     FetchPrefLangUseCase *_fetchPrefLangUseCase;
     Notifier *_notifier;
-    ThemeHolder *_theme;
-    AppTranslator _translator;
     AppLocale _locale;
     ThemeMode _themeMode = ThemeMode::Light;
     CurrencyConvertorType _selectedCurrency = CurrencyConvertorTypes::defaultType;

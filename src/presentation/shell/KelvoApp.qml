@@ -6,8 +6,9 @@ import Kelvo
 import Kelvo.Theme
 import Kelvo.Controls
 
-// The root view: the one window of the program. It follows the application controller's
-// language (text direction) and theme, and shows the navigator's stack of pages.
+// The root view: the one window of the program. It mirrors its layout by the application's
+// direction (the language's, which the translator sets), follows the theme, and shows the
+// navigator's stack of pages.
 //
 // A change of language or theme re-reads every page in place instead of rebuilding it. The page
 // operations a rebuild would have run again listen to KelvoAppController.appearanceChanged:
@@ -27,7 +28,7 @@ ApplicationWindow {
     color: Theme.current.scaffoldBackgroundColor
     font.family: Theme.fontFamily
 
-    LayoutMirroring.enabled: appController.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
 
     // The first frame is laid out with the default metrics; they are scaled for the window once

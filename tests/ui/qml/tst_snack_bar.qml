@@ -43,7 +43,7 @@ Item {
         function test_emptyMessageStillShowsTheCard() {
             const overlay = createTemporaryObject(overlayComponent, root);
             verify(!overlay.card.visible);
-            Utils.showSnackBar("");
+            SnackBarService.show("");
             tryVerify(() => overlay.card.visible && overlay.card.opacity > 0.5);
             verify(overlay.card.height > 32); // the icon is there even without text
             compare(message(overlay).text.replace("\u200f", ""), "");
@@ -51,8 +51,8 @@ Item {
 
         function test_secondMessageWhileVisibleIsDropped() {
             const overlay = createTemporaryObject(overlayComponent, root);
-            Utils.showSnackBar("Connection timed out");
-            Utils.showSnackBar("Server error");
+            SnackBarService.show("Connection timed out");
+            SnackBarService.show("Server error");
             tryVerify(() => overlay.card.visible);
             compare(message(overlay).text, "\u200fConnection timed out");
             // Gone after its 1.2 seconds, and the dropped message never follows.
@@ -63,7 +63,7 @@ Item {
 
         function test_contentIsLaidOutRightToLeft() {
             const overlay = createTemporaryObject(overlayComponent, root);
-            Utils.showSnackBar("Error: timeout.");
+            SnackBarService.show("Error: timeout.");
             tryVerify(() => overlay.card.visible);
             verify(message(overlay).LayoutMirroring.enabled);
             verify(message(overlay).text.startsWith("\u200f"));
@@ -74,7 +74,7 @@ Item {
         function test_aHugeMessageShowsOnlyItsHead() {
             const overlay = createTemporaryObject(overlayComponent, root);
             const started = Date.now();
-            Utils.showSnackBar("x".repeat(300 * 1024));
+            SnackBarService.show("x".repeat(300 * 1024));
             tryVerify(() => overlay.card.visible);
             const elapsed = Date.now() - started;
             const shown = message(overlay);
@@ -96,7 +96,7 @@ Item {
         function test_aMessageIsCutBetweenCharacters(data) {
             const overlay = createTemporaryObject(overlayComponent, root);
             compare(overlay.maxMessageLength, 300);
-            Utils.showSnackBar(data.text);
+            SnackBarService.show(data.text);
             tryVerify(() => overlay.card.visible);
             compare(message(overlay).text, "\u200f" + data.shown);
         }
@@ -105,7 +105,7 @@ Item {
         function test_theBlurIsMadeWithItsPage() {
             failOnWarning(/not initialized/);
             const overlay = createTemporaryObject(blurringOverlayComponent, root);
-            Utils.showSnackBar("blurred behind");
+            SnackBarService.show("blurred behind");
             tryVerify(() => overlay.card.visible);
             const blur = findChild(overlay, "snackBarBlur");
             verify(blur !== null, "no blur was made");
@@ -114,7 +114,7 @@ Item {
 
         function test_cardSitsAtTheTop() {
             const overlay = createTemporaryObject(overlayComponent, root);
-            Utils.showSnackBar("top");
+            SnackBarService.show("top");
             // Its entrance eases out past the end for a moment: the opacity is clamped at 1 while
             // the card still moves, so the place is read once the card has come to rest.
             tryVerify(() => overlay.card.opacity === 1 && overlay.card.y === 0, 3000);

@@ -148,6 +148,14 @@ AppScaffold {
         appController: page.appController
     }
 
+    // The title is a text the tabs hand over once; a new language must hand it over again.
+    Connections {
+        target: page.appController
+        function onAppearanceChanged() {
+            page.home.setAppBarTitle(qsTrId("appTitle"));
+        }
+    }
+
     // The board starts once the page has been drawn. (Qt 6.4's description of the Qt object gives
     // callLater as a QJSValue property, not a method.)
     Component.onCompleted: Qt.callLater(page.board.onReady) // qmllint disable type

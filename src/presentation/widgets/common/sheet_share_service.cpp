@@ -1,11 +1,9 @@
 #include "sheet_share_service.h"
 
 #include "presentation/singleton/qml_instance.h"
-#include "utils.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <QStringList>
 #include <QTextBoundaryFinder>
 #include <QUrl>
@@ -22,14 +20,9 @@ SheetShareService::~SheetShareService()
     finish(QString());
 }
 
-SheetShareService *SheetShareService::create(QQmlEngine *qmlEngine, QJSEngine *)
+SheetShareService *SheetShareService::create(QQmlEngine *, QJSEngine *)
 {
-    Utils *utils = QmlInstance<Utils>::forEngine();
-    if (auto *sheet = utils ? qobject_cast<SheetShareService *>(utils->shareService()) : nullptr) {
-        QJSEngine::setObjectOwnership(sheet, QJSEngine::CppOwnership);
-        return sheet;
-    }
-    return new SheetShareService({}, qmlEngine);
+    return QmlInstance<SheetShareService>::forEngine();
 }
 
 QFuture<QString> SheetShareService::share(const QString &text)

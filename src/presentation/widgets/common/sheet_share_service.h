@@ -33,9 +33,7 @@ public:
     using AddressOpener = std::function<void(const QString &)>;
     explicit SheetShareService(AddressOpener openAddress, QObject *parent = nullptr);
     ~SheetShareService() override;
-    // The QML singleton: the sheet service of the `Utils` that start-up installed, kept in C++
-    // ownership. When a platform share picker has replaced the sheet, it is an idle sheet service
-    // nobody calls, owned by the engine.
+    // The QML singleton: the instance start-up installed, kept in C++ ownership.
     static SheetShareService *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
     [[nodiscard]] QFuture<QString> share(const QString &text) override;

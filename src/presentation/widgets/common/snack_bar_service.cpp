@@ -1,7 +1,6 @@
 #include "snack_bar_service.h"
 
 #include "presentation/singleton/qml_instance.h"
-#include "utils.h"
 
 SnackBarService::SnackBarService(QObject *parent)
     : QObject(parent)
@@ -13,11 +12,7 @@ SnackBarService::SnackBarService(QObject *parent)
 
 SnackBarService *SnackBarService::create(QQmlEngine *, QJSEngine *)
 {
-    Utils *utils = QmlInstance<Utils>::forEngine();
-    SnackBarService *service = utils ? utils->snackBarService() : nullptr;
-    if (service)
-        QJSEngine::setObjectOwnership(service, QJSEngine::CppOwnership);
-    return service;
+    return QmlInstance<SnackBarService>::forEngine();
 }
 
 bool SnackBarService::show(const QString &message)

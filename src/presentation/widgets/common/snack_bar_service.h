@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/notifier.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -12,9 +14,10 @@ class QQmlEngine;
 
 // The transient notification at the top of the window, as state: which message shows and for how
 // long. It shows one message at a time and queues nothing: a message that arrives while another
-// is visible is dropped. The root view's SnackBar overlay draws it. In QML it is the singleton
-// `SnackBarService`: the instance `Utils` owns.
-class SnackBarService : public QObject
+// is visible is dropped. The root view's SnackBar overlay draws it. It is the program's Notifier,
+// through which controllers report; in QML it is the singleton `SnackBarService`, the instance
+// start-up owns.
+class SnackBarService : public QObject, public Notifier
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,7 +31,7 @@ public:
     // No default argument: Qt 6.4 builds a default-constructible singleton itself and would then
     // never call create().
     explicit SnackBarService(QObject *parent);
-    // The QML singleton: the service of the `Utils` that start-up installed, kept in C++ ownership.
+    // The QML singleton: the instance start-up installed, kept in C++ ownership.
     static SnackBarService *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
     [[nodiscard]] bool isVisible() const { return _visible; }
@@ -39,6 +42,8 @@ public:
     Q_INVOKABLE bool show(const QString &message);
     // Hides the visible message at once (the user swiped it away).
     Q_INVOKABLE void dismiss();
+
+    void showSnackBar(const QString &message) override { show(message); }
 
 signals:
     void visibleChanged();

@@ -1,61 +1,49 @@
 #pragma once
 
 #include "package_info.h"
-#include "utils/notifier.h"
 
-#include <QFuture>
 #include <QObject>
 #include <QString>
-#include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
-#include <functional>
-#include <memory>
-#include <optional>
-
+class PackageInfoReader;
+class QJSEngine;
+class QQmlEngine;
 class ShareService;
-class SnackBarService;
+class UrlOpener;
 
-// The services that pages reach through `Utils`: the transient notification, sharing a text,
-// opening an address and the program's package information. Start-up owns the one instance of
-// the program; everything runs on the UI thread.
-class Utils : public QObject, public Notifier
+// `Utils` for the views: sharing a report, opening an address and the package information. It
+// forwards what the views call to the services that start-up owns beside it (UiServices) and owns
+// none of them; controllers report through their Notifier, the snack bar service, not through here.
+class Utils : public QObject
 {
     Q_OBJECT
-public:
-    explicit Utils(QObject *parent = nullptr);
-    ~Utils() override;
+    QML_ELEMENT
+    QML_SINGLETON
 
-    // Shows a notification with `message` at the top of the window, unless one is showing.
-    void showSnackBar(const QString &message) override;
-    [[nodiscard]] SnackBarService *snackBarService() const { return _snackBar.get(); }
+    Q_PROPERTY(bool hasPackageInfo READ hasPackageInfo NOTIFY packageInfoChanged)
+    Q_PROPERTY(PackageInfo packageInfo READ packageInfo NOTIFY packageInfoChanged)
+
+public:
+    // All three outlive this object.
+    Utils(ShareService &share, UrlOpener &urls, PackageInfoReader &package, QObject *parent = nullptr);
+    // The QML singleton: the instance start-up installed, kept in C++ ownership.
+    static Utils *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
     // Offers `text` through the share service. Never fails: a failure is written to the console
-    // as "❌ Share failed: <reason>" and the future still completes.
-    QFuture<void> shareContent(const QString &text);
-    [[nodiscard]] ShareService *shareService() const { return _share.get(); }
-    // Replaces the share service (e.g. by a platform share picker); null restores the sheet.
-    void setShareService(std::unique_ptr<ShareService> service);
+    // as "❌ Share failed: <reason>".
+    Q_INVOKABLE void shareContent(const QString &text);
+    // Opens a web or e-mail address; anything else is refused and logged (UrlOpener).
+    Q_INVOKABLE void openUrl(const QString &address);
 
-    // Hands a web ("http", "https") or e-mail ("mailto") address to the operating system; an
-    // e-mail address goes with its recipients, subject and body only. Every other address, and
-    // one that cannot be parsed or opened, is refused and logged; the future then holds false.
-    QFuture<bool> openUrl(const QString &address);
-    [[nodiscard]] static bool isOpenableUrl(const QUrl &url);
-    // Who opens accepted addresses; the desktop's default handler unless replaced.
-    using UrlHandler = std::function<bool(const QUrl &)>;
-    void setUrlHandler(UrlHandler handler);
-
-    // Reads the program's package information into packageInfo(); completes with true.
-    QFuture<bool> initDeviceInfo();
-    // Empty until initDeviceInfo() has run.
-    [[nodiscard]] std::optional<PackageInfo> packageInfo() const { return _packageInfo; }
+    [[nodiscard]] bool hasPackageInfo() const;
+    [[nodiscard]] PackageInfo packageInfo() const;
 
 signals:
     void packageInfoChanged();
 
 private:
-    std::unique_ptr<SnackBarService> _snackBar;
-    std::unique_ptr<ShareService> _share;
-    UrlHandler _urlHandler;
-    std::optional<PackageInfo> _packageInfo;
+    ShareService &_share;
+    UrlOpener &_urls;
+    PackageInfoReader &_package;
 };

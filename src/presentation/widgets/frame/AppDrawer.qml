@@ -17,12 +17,6 @@ Drawer {
     property CurrencyBoardPageController board: null
     property bool offerLanguages: true
 
-    readonly property var languages: [
-        { label: "EN", code: "en" }, { label: "FA", code: "fa" }, { label: "AR", code: "ar" },
-        { label: "UR", code: "ur" }, { label: "PS", code: "ps" }, { label: "DE", code: "de" },
-        { label: "TR", code: "tr" }
-    ]
-
     // The keys go into the drawer while it is open, and back to where they were when it closes
     // (the window's content would hold them otherwise, with no ring anywhere).
     focus: true
@@ -168,7 +162,7 @@ Drawer {
                     spacing: AppDimens.spaceS
                     bottomPadding: AppDimens.spaceS
                     Repeater {
-                        model: root.languages
+                        model: root.appController.languages
                         delegate: Button {
                             id: languageButton
                             required property var modelData
@@ -181,6 +175,11 @@ Drawer {
                             topPadding: AppDimens.spaceS
                             bottomPadding: AppDimens.spaceS
                             Accessible.name: modelData.label
+                            // The language's own name, for whoever cannot tell it by its code.
+                            Accessible.description: modelData.nativeName
+                            ToolTip.visible: hovered
+                            ToolTip.text: modelData.nativeName
+                            ToolTip.delay: 600
                             Accessible.checkable: true
                             Accessible.checked: selected
                             Accessible.onPressAction: languageButton.clicked()

@@ -48,7 +48,6 @@ FocusScope {
         anchors.right: parent.right
         anchors.top: parent.top
         height: 56
-        appController: root.appController
         showBackButton: root.showBackButton
         isHomePage: root.isHomePage
         title: root.title

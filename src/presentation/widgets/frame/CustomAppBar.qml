@@ -5,12 +5,11 @@ import Kelvo.Theme
 import Kelvo.Controls
 
 // The app bar: the menu or back button at the far side and the title (with the brand mark on the
-// home page) at the side where reading starts. Its row runs left to right for the four
-// right-to-left languages and right to left otherwise, whatever the layout mirroring says.
+// home page) at the side where reading starts. Its row runs against the application's direction
+// (left to right for a right-to-left language), whatever the layout mirroring says.
 Rectangle {
     id: root
 
-    required property KelvoAppController appController
     property bool showBackButton: true
     property bool isHomePage: false
     // The title view.
@@ -19,9 +18,7 @@ Rectangle {
     signal menuRequested()
     signal backRequested()
 
-    // (Qt 6.4 describes an array to the QML tools as a QVariantList, without the array methods the
-    // engine gives it.)
-    readonly property bool rowLeftToRight: ["fa", "ar", "ur", "ps"].indexOf(appController.locale) >= 0 // qmllint disable type
+    readonly property bool rowLeftToRight: Application.layoutDirection === Qt.RightToLeft
 
     implicitHeight: 56
     color: Theme.current.appBarTheme.backgroundColor
@@ -85,9 +82,10 @@ Rectangle {
 
             Row {
                 anchors.verticalCenter: parent.verticalCenter
-                // Packed at the row's end: the left for right-to-left rows, the right otherwise.
-                anchors.left: root.rowLeftToRight ? undefined : parent.left
-                anchors.right: root.rowLeftToRight ? parent.right : undefined
+                // Packed at the row's end: the left for right-to-left rows, the right otherwise. By
+                // position, not by swapping anchors: a switch of language live would set the new
+                // anchor before the old one is cleared, stretch the row and leave it stretched.
+                x: root.rowLeftToRight ? parent.width - width : 0
                 layoutDirection: row.layoutDirection
                 spacing: AppDimens.spaceM
 
