@@ -4,6 +4,7 @@
 #include "page_harness.h"
 #include "presentation/controllers/currency_board_page_controller.h"
 #include "presentation/controllers/currency_chart_bottom_sheet_controller.h"
+#include "app/startup/appearance_sync.h"
 #include "presentation/controllers/kelvo_app_controller.h"
 #include "presentation/navigation/navigator.h"
 #include "presentation/navigation/route_scope.h"
@@ -40,7 +41,9 @@ struct ProgramShell
         chain.repository.letterRandom.answerSuccess(LetterResponse());
         chain.repository.timeSeries.answerSuccess(TimeSeriesResponse());
         chain.repository.vat.answerSuccess({});
-        app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier, &ui.theme());
+        app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier);
+        appearance = std::make_unique<AppearanceSync>(*app, ui.theme());
+        appearance->setEngine(&engine);
         app->onInit();
         navigator = std::make_unique<Navigator>(AppPages::pages());
         context.reset(new RouteContext{chain.useCases, *app, preferences, notifier, *navigator, QString(), QString(),
@@ -123,6 +126,7 @@ struct ProgramShell
     RecordingNotifier notifier;
     QSettings preferences;
     std::unique_ptr<KelvoAppController> app;
+    std::unique_ptr<AppearanceSync> appearance;
     std::unique_ptr<Navigator> navigator;
     std::unique_ptr<RouteContext> context;
     QQmlApplicationEngine engine;
