@@ -116,9 +116,11 @@ CheckerPage {
                     footer: Column {
                         objectName: "categoryBlock"
                         width: parent ? parent.width : 0
-                        topPadding: AppDimens.spaceXs
-                        bottomPadding: AppDimens.spaceXs
-                        spacing: AppDimens.space3xs
+                        // Six pixels above and below, two between label and value: fixed figures, not
+                        // tokens, which scale with the window (spaceXs is 7 on a desktop).
+                        topPadding: 6
+                        bottomPadding: 6
+                        spacing: 2
                         Accessible.role: Accessible.StaticText
                         Accessible.name: "Category: " + card.modelData.category.substring(0, 500)
 
