@@ -182,7 +182,7 @@ private slots:
             QTest::newRow("calculator, exchange, " + at)
                 << size << "calculator"
                 << QStringList{"sourceCurrency", "amountField", "swapButton", "targetCurrency", "desiredRateField",
-                               "rateText", "resultText", "addProfitSwitch", "percentField", "profitChips",
+                               "rateText", "resultText", "addProfitSwitch", "percentField", "profitChip0", "profitChip4",
                                "profitRateText", "profitResultText"}
                 << "calculatorInputs" << "profitResultText";
             QTest::newRow("calculator, buy, " + at)

@@ -121,15 +121,19 @@ Rectangle {
                 Layout.leftMargin: AppDimens.spaceM
                 Layout.rightMargin: AppDimens.spaceM
                 // Every chip takes the size of the widest label's circle, so "0.5%" and "3%" are
-                // circles of one size whatever the language's font; a whole number of pixels, so
-                // that centring them in their row puts none half a pixel off.
+                // circles of one size whatever the language's font, and no larger than lets all of
+                // them stand in the row with a small gap (the panel is half the page beside the
+                // inputs); a whole number of pixels, so that centring them in their row puts none
+                // half a pixel off.
                 readonly property real chipSize: {
                     let largest = 0;
                     for (let i = 0; i < chipRepeater.count; ++i) {
                         const chip = chipRepeater.itemAt(i);
                         largest = Math.max(largest, chip ? chip.implicitWidth : 0);
                     }
-                    return Math.ceil(largest);
+                    const count = Math.max(1, chipRepeater.count);
+                    const room = Math.floor((width - (count - 1) * AppDimens.spaceS) / count);
+                    return room > 0 ? Math.min(Math.ceil(largest), room) : Math.ceil(largest);
                 }
                 spacing: chipRepeater.count > 1
                          ? Math.max(0, (width - chipRepeater.count * chipSize) / (chipRepeater.count - 1)) : 0
