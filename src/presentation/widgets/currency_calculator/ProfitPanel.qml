@@ -121,19 +121,26 @@ Rectangle {
                 Layout.leftMargin: AppDimens.spaceM
                 Layout.rightMargin: AppDimens.spaceM
                 // Every chip takes the size of the widest label's circle, so "0.5%" and "3%" are
-                // circles of one size whatever the language's font, and no larger than lets all of
-                // them stand in the row with a small gap (the panel is half the page beside the
-                // inputs); a whole number of pixels, so that centring them in their row puts none
-                // half a pixel off.
+                // circles of one size whatever the language's font; a whole number of pixels, so
+                // that centring them in their row puts none half a pixel off.
                 readonly property real chipSize: {
                     let largest = 0;
                     for (let i = 0; i < chipRepeater.count; ++i) {
                         const chip = chipRepeater.itemAt(i);
                         largest = Math.max(largest, chip ? chip.implicitWidth : 0);
                     }
-                    const count = Math.max(1, chipRepeater.count);
-                    const room = Math.floor((width - (count - 1) * AppDimens.spaceS) / count);
-                    return room > 0 ? Math.min(Math.ceil(largest), room) : Math.ceil(largest);
+                    return Math.ceil(largest);
+                }
+                // Beside the inputs the panel is half the page: the circles hug their labels
+                // there, rather than the last one run past the panel.
+                readonly property bool compact: {
+                    let label = 0;
+                    for (let i = 0; i < chipRepeater.count; ++i) {
+                        const chip = chipRepeater.itemAt(i) as ProfitChip;
+                        label = Math.max(label, chip ? Math.max(chip.implicitContentWidth, chip.implicitContentHeight) : 0);
+                    }
+                    return chipRepeater.count * (label + 2 * AppDimens.spaceXl)
+                           + (chipRepeater.count - 1) * AppDimens.spaceS > width;
                 }
                 spacing: chipRepeater.count > 1
                          ? Math.max(0, (width - chipRepeater.count * chipSize) / (chipRepeater.count - 1)) : 0
@@ -145,6 +152,7 @@ Rectangle {
                         required property int index
                         required property real modelData
                         objectName: "profitChip" + index
+                        padding: chips.compact ? AppDimens.spaceS : AppDimens.spaceXl
                         width: chips.chipSize
                         height: chips.chipSize
                         // The row by its id: a delegate being taken down has no parent any more.
