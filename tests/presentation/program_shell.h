@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/startup/appearance_sync.h"
 #include "fake_chain.h"
 #include "page_harness.h"
 #include "presentation/controllers/currency_board_page_controller.h"
 #include "presentation/controllers/currency_chart_bottom_sheet_controller.h"
-#include "app/startup/appearance_sync.h"
 #include "presentation/controllers/kelvo_app_controller.h"
 #include "presentation/navigation/navigator.h"
 #include "presentation/navigation/route_scope.h"
@@ -23,14 +23,15 @@
 
 // The whole program through its real root view and route table, on the fake repository: a
 // returning user in English with `board` chosen onto the board, every other call answered empty.
-// Tests drive it with the mouse as a clerk would.
+// The string table of `language` (English when none is given) is in effect as at start-up. Tests drive it with the mouse as a clerk would.
 struct ProgramShell
 {
-    ProgramShell(const QString &settingsPath, const QList<CurrenciesBoardResponse> &board)
+    ProgramShell(const QString &settingsPath, const QList<CurrenciesBoardResponse> &board,
+                 const QString &language = QString())
         : preferences(settingsPath, QSettings::IniFormat)
     {
         preferences.setValue(KelvoAppController::firstUseKey, true);
-        preferences.setValue(KelvoAppController::appLocaleKey, QStringLiteral("en"));
+        preferences.setValue(KelvoAppController::appLocaleKey, language.isEmpty() ? QStringLiteral("en") : language);
         QStringList symbols;
         for (const CurrenciesBoardResponse &record : board)
             symbols.append(record.symbol().value_or(QString()));
