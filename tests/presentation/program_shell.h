@@ -23,7 +23,8 @@
 
 // The whole program through its real root view and route table, on the fake repository: a
 // returning user in English with `board` chosen onto the board, every other call answered empty.
-// The string table of `language` (English when none is given) is in effect as at start-up. Tests drive it with the mouse as a clerk would.
+// The string table of `language` (English when none is given) is in effect as at start-up. Tests
+// drive it with the mouse as a clerk would.
 struct ProgramShell
 {
     ProgramShell(const QString &settingsPath, const QList<CurrenciesBoardResponse> &board,
