@@ -159,7 +159,9 @@ FocusScope {
                 readOnly: true
                 selectByMouse: true
                 text: root.controller.changeText
-                color: root.controller.isRising ? root.risingColor : root.fallingColor
+                // The figures' own green and red, which read as text on the sheet; the candles
+                // keep the brighter pair.
+                color: root.controller.isRising ? Theme.palette.high : Theme.palette.low
                 font.family: Theme.latinFamily
                 font.pixelSize: AppDimens.fontM
                 font.weight: Font.DemiBold

@@ -8,7 +8,8 @@ Rectangle {
     id: root
 
     required property CurrencyCalculatorPageController controller
-    readonly property color accent: Theme.palette.deepPurpleAccent
+    // The deep purple is too dark to read on the dark theme's grey band: its lighter accent there.
+    readonly property color accent: Theme.dark ? Theme.palette.accentText : Theme.palette.deepPurpleAccent
 
     color: Theme.dark ? "#191919" : "white"
     radius: AppDimens.spaceM
