@@ -12,7 +12,8 @@ Rectangle {
     id: root
 
     required property CurrencyCalculatorPageController controller
-    readonly property color accent: Theme.palette.deepPurpleAccent
+    // The accent that reads as text on the panel in both themes (the deep purple falls short of it).
+    readonly property color accent: Theme.palette.accentText
 
     color: Theme.dark ? "#121212" : "#EAEAEA"
     implicitHeight: content.implicitHeight + 2 * AppDimens.space2xl

@@ -8,8 +8,9 @@ Rectangle {
     id: root
 
     required property CurrencyCalculatorPageController controller
-    // The deep purple is too dark to read on the dark theme's grey band: its lighter accent there.
-    readonly property color accent: Theme.dark ? Theme.palette.accentText : Theme.palette.deepPurpleAccent
+    // The accent that reads as text in both themes: the deep purple is too dark on the dark
+    // theme's grey band and falls just short on the light page beside the profit panel.
+    readonly property color accent: Theme.palette.accentText
 
     color: Theme.dark ? "#191919" : "white"
     radius: AppDimens.spaceM
