@@ -23,16 +23,19 @@
 
 // The whole program through its real root view and route table, on the fake repository: a
 // returning user in English with `board` chosen onto the board, every other call answered empty.
-// The string table of `language` (English when none is given) is in effect as at start-up. Tests
-// drive it with the mouse as a clerk would.
+// The string table of `language` (English when none is given) is in effect as at start-up, and
+// the stored `themeMode` ("light" or "dark") when one is given. Tests drive it with the mouse as a
+// clerk would.
 struct ProgramShell
 {
     ProgramShell(const QString &settingsPath, const QList<CurrenciesBoardResponse> &board,
-                 const QString &language = QString())
+                 const QString &language = QString(), const QString &themeMode = QString())
         : preferences(settingsPath, QSettings::IniFormat)
     {
         preferences.setValue(KelvoAppController::firstUseKey, true);
         preferences.setValue(KelvoAppController::appLocaleKey, language.isEmpty() ? QStringLiteral("en") : language);
+        if (!themeMode.isEmpty())
+            preferences.setValue(KelvoAppController::themeModeKey, themeMode);
         QStringList symbols;
         for (const CurrenciesBoardResponse &record : board)
             symbols.append(record.symbol().value_or(QString()));

@@ -6,6 +6,7 @@
 #include "board_fixture.h"
 #include "fake_chain.h"
 #include "page_harness.h"
+#include "program_shell.h"
 #include "root_view.h"
 #include "l10n/app_localizations.h"
 #include "l10n/own_localizations.h"
@@ -42,45 +43,25 @@ namespace {
 
 const QStringList boardSymbols{QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP")};
 
+// The board of three currencies the program starts with.
+QList<CurrenciesBoardResponse> threeCurrencies()
+{
+    QList<CurrenciesBoardResponse> board;
+    for (qint64 order = 0; order < boardSymbols.size(); ++order) {
+        board.append(BoardData::row(boardSymbols.at(order), 1090000.0 + 1000.0 * double(order), false, order,
+                                    1095000.0, 1085000.0));
+    }
+    return board;
+}
+
 // The program through its real root view, started in `language` and the light or dark theme, a
 // returning user with three currencies on the board.
-struct Program
+struct Program : ProgramShell
 {
     Program(const QString &settingsPath, const QString &language, bool dark)
-        : preferences(settingsPath, QSettings::IniFormat)
+        : ProgramShell(settingsPath, threeCurrencies(), language, dark ? QStringLiteral("dark") : QStringLiteral("light"))
     {
-        preferences.setValue(KelvoAppController::firstUseKey, true);
-        preferences.setValue(KelvoAppController::appLocaleKey, language);
-        preferences.setValue(KelvoAppController::themeModeKey, dark ? QStringLiteral("dark") : QStringLiteral("light"));
-        preferences.setValue(CurrencyBoardPageController::savedCurrenciesKey, boardSymbols);
-        QList<CurrenciesBoardResponse> board;
-        for (qint64 order = 0; order < boardSymbols.size(); ++order) {
-            board.append(BoardData::row(boardSymbols.at(order), 1090000.0 + 1000.0 * double(order), false, order,
-                                        1095000.0, 1085000.0));
-        }
-        chain.repository.currenciesBoard.answerSuccess(board);
-        chain.repository.groupIdCurrencies.answerSuccess({});
-        chain.repository.currencies.answerSuccess({});
-        chain.repository.letterRandom.answerSuccess(LetterResponse());
-        chain.repository.timeSeries.answerSuccess(TimeSeriesResponse());
-        chain.repository.vat.answerSuccess({});
-        app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier);
-        appearance = std::make_unique<AppearanceSync>(*app, ui.theme());
-        appearance->setEngine(&engine);
-        app->onInit();
-        navigator = std::make_unique<Navigator>(AppPages::pages());
-        context.reset(new RouteContext{chain.useCases, *app, preferences, notifier, *navigator, QString(), QString(),
-                                       QString(), 10ms});
-        navigator->setContext(context.get());
-        window = RootView::show(engine, *app, *navigator);
     }
-    ~Program() { RootView::close(engine, navigator); }
-
-    [[nodiscard]] QQuickItem *top() const
-    {
-        return window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
-    }
-    [[nodiscard]] QQuickItem *find(const QString &name) const { return RootView::findVisible(top(), name); }
 
     // The home page on `tab` (0 calculator, 1 board, 2 tools), its first answers drawn.
     bool home(int tab)
@@ -125,17 +106,6 @@ struct Program
         }
         return nullptr;
     }
-
-    UiServices ui;
-    FakeChain chain;
-    RecordingNotifier notifier;
-    QSettings preferences;
-    std::unique_ptr<KelvoAppController> app;
-    std::unique_ptr<AppearanceSync> appearance;
-    std::unique_ptr<Navigator> navigator;
-    std::unique_ptr<RouteContext> context;
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = nullptr;
 };
 
 // Every visible item at or below `root`, parents before children.
