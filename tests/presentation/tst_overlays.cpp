@@ -264,6 +264,70 @@ private slots:
             QCOMPARE(hoveredTiles(shell), QStringList());
     }
 
+    // A clerk closes an overlay with Esc and clicks on the page at once, while the overlay is still
+    // sliding away: the click acts on the page, it is never swallowed by what is leaving. A click
+    // on what is still drawn of it (a second click on Close) stays with it.
+    void aClickAsAnOverlayClosesActsOnThePage_data()
+    {
+        QTest::addColumn<QString>("overlay");
+        // What is clicked: the management button, the menu button, a tile beside the overlay, or
+        // "itself" (a spot of the overlay over a tile).
+        QTest::addColumn<QString>("target");
+        QTest::newRow("drawer, then management") << "drawer" << "manageCurrencies";
+        QTest::newRow("dialog, then a tile beside it") << "dialog" << "tileBeside";
+        QTest::newRow("dialog, then itself") << "dialog" << "itself";
+        QTest::newRow("detail sheet, then the menu above it") << "detail" << "menuButton";
+        QTest::newRow("chart sheet, then management") << "chart" << "manageCurrencies";
+        QTest::newRow("chart sheet, then itself") << "chart" << "itself";
+        QTest::newRow("share sheet, then management") << "share" << "manageCurrencies";
+    }
+    void aClickAsAnOverlayClosesActsOnThePage()
+    {
+        QFETCH(QString, overlay);
+        QFETCH(QString, target);
+        ProgramShell shell(newSettings(), officeBoard());
+        QVERIFY(shell.home());
+        QObject *popup = open(shell, overlay);
+        QVERIFY2(popup, qPrintable(overlay + " did not open"));
+        CurrencyBoardPageController *board = shell.board();
+        QSignalSpy dialogs(board, &CurrencyBoardPageController::currencySelectionDialogRequested);
+        QSignalSpy details(board, &CurrencyBoardPageController::currencyDetailSheetRequested);
+        QSignalSpy charts(board, &CurrencyBoardPageController::currencyChartSheetRequested);
+        QQuickItem *drawn = popup->property("background").value<QQuickItem *>();
+        QVERIFY(drawn);
+        const std::optional<QPointF> onItself = pointOverATile(shell, drawn);
+        QQuickItem *menu = shell.find(QStringLiteral("menuButton"));
+        QQuickItem *manage = shell.find(QStringLiteral("manageCurrencies"));
+        QVERIFY(menu && manage);
+        // What is clicked beside the overlay lies beside what it draws.
+        if (target == QLatin1String("manageCurrencies") || target == QLatin1String("menuButton")) {
+            QQuickItem *clicked = target == QLatin1String("menuButton") ? menu : manage;
+            QVERIFY(!sceneRect(drawn).intersects(sceneRect(clicked)));
+        }
+
+        QTest::keyClick(shell.window, Qt::Key_Escape);
+        // The share sheet has no closing animation; the others are still leaving.
+        QCOMPARE(popup->property("visible").toBool(), overlay != QLatin1String("share"));
+        if (target == QLatin1String("itself")) {
+            QVERIFY(onItself);
+            shell.clickAt(*onItself);
+            QTRY_VERIFY(!popup->property("visible").toBool());
+            QVERIFY(shell.openPopups().isEmpty());
+            QCOMPARE(details.count() + charts.count() + dialogs.count(), 0);
+        } else if (target == QLatin1String("tileBeside")) {
+            const std::optional<QPointF> beside = pointOverATile(shell, drawn, true);
+            QVERIFY(beside);
+            shell.clickAt(*beside);
+            QTRY_COMPARE(details.count() + charts.count(), 1);
+        } else if (target == QLatin1String("menuButton")) {
+            shell.click(menu);
+            QTRY_VERIFY(shell.popup(QStringLiteral("drawer")) && shell.popup(QStringLiteral("drawer"))->property("visible").toBool());
+        } else {
+            shell.click(manage);
+            QTRY_COMPARE(dialogs.count(), 1);
+        }
+    }
+
     // The drawer over the app bar, and the date picker over the VAT page's fields.
     void nothingBeneathTheDrawerOrTheDatePickerReacts()
     {

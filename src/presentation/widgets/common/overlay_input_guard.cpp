@@ -33,12 +33,23 @@ void OverlayInputGuard::setPopup(QObject *popup)
         return;
     release();
     disconnect(_visibility);
+    disconnect(_leaving);
+    disconnect(_opening);
     _popup = popup;
     if (_popup) {
         const QMetaObject *type = _popup->metaObject();
         const QMetaProperty visible = type->property(type->indexOfProperty("visible"));
         const QMetaMethod follow = metaObject()->method(metaObject()->indexOfSlot("followPopup()"));
         _visibility = connect(_popup, visible.notifySignal(), this, follow);
+        // Signals of every popup; a plain object (a test's stand-in) has none, and is only shown and hidden.
+        const int aboutToHide = type->indexOfSignal("aboutToHide()");
+        const int aboutToShow = type->indexOfSignal("aboutToShow()");
+        if (aboutToHide >= 0 && aboutToShow >= 0) {
+            _leaving = connect(_popup, type->method(aboutToHide), this,
+                               metaObject()->method(metaObject()->indexOfSlot("popupLeaving()")));
+            _opening = connect(_popup, type->method(aboutToShow), this,
+                               metaObject()->method(metaObject()->indexOfSlot("popupOpening()")));
+        }
         followPopup();
     }
     emit popupChanged();
@@ -59,6 +70,18 @@ void OverlayInputGuard::followPopup()
         return;
     _raised = item;
     _shield->raise(item);
+}
+
+void OverlayInputGuard::popupLeaving()
+{
+    if (_shield && _raised)
+        _shield->leaving(_raised);
+}
+
+void OverlayInputGuard::popupOpening()
+{
+    if (_shield && _raised)
+        _shield->raise(_raised);
 }
 
 void OverlayInputGuard::release()

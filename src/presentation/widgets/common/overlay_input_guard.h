@@ -33,12 +33,18 @@ signals:
 
 private slots:
     void followPopup();
+    // The popup has begun to close: it gives the pointer back at once (see OverlayInputShield).
+    void popupLeaving();
+    // Opened again, perhaps in the middle of closing.
+    void popupOpening();
 
 private:
     void release();
 
     QPointer<QObject> _popup;
     QMetaObject::Connection _visibility;
+    QMetaObject::Connection _leaving;
+    QMetaObject::Connection _opening;
     // The popup's item while it covers the window, and the shield that knows it.
     QPointer<QQuickItem> _raised;
     QPointer<OverlayInputShield> _shield;

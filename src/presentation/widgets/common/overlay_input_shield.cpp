@@ -1,6 +1,7 @@
 #include "overlay_input_shield.h"
 
 #include <QEvent>
+#include <QPointerEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -36,6 +37,8 @@ OverlayInputShield *OverlayInputShield::of(QQuickWindow *window)
 
 void OverlayInputShield::raise(QQuickItem *popupItem)
 {
+    _leaving.removeAll(popupItem);
+    restoreModality(popupItem);
     _overlays.removeAll(popupItem);
     _overlays.append(popupItem);
     update();
@@ -43,11 +46,57 @@ void OverlayInputShield::raise(QQuickItem *popupItem)
 
 void OverlayInputShield::lower(QQuickItem *popupItem)
 {
+    _leaving.removeAll(popupItem);
+    restoreModality(popupItem);
     _overlays.removeAll(popupItem);
     // Once the event being delivered is done with: a popup that closes on the press that lands
     // beside it (and has no closing animation) is gone in the middle of that press's delivery,
     // which would otherwise still reach the handlers beneath.
     QMetaObject::invokeMethod(this, &OverlayInputShield::update, Qt::QueuedConnection);
+}
+
+void OverlayInputShield::leaving(QQuickItem *popupItem)
+{
+    if (_overlays.contains(popupItem) && !_leaving.contains(popupItem))
+        _leaving.append(popupItem);
+}
+
+void OverlayInputShield::letThroughLeaving(QPointF scenePoint)
+{
+    _leaving.removeAll(nullptr);
+    QList<QPointer<QQuickItem>> stillLeaving;
+    for (const QPointer<QQuickItem> &item : std::as_const(_leaving)) {
+        // The popup item's QObject parent is its popup.
+        QObject *popup = item->parent();
+        // A press on what is still drawn of it stays with it: a second click on Close or Save must
+        // not fall through to whatever lies beneath.
+        auto *drawn = popup ? popup->property("background").value<QQuickItem *>() : nullptr;
+        if (!drawn)
+            drawn = item;
+        if (drawn->contains(drawn->mapFromScene(scenePoint))) {
+            stillLeaving.append(item);
+            continue;
+        }
+        _overlays.removeAll(item);
+        // Gone at once; its modality is what Qt's overlay layer asks before it keeps a press from
+        // the page, and comes back once the popup has finished closing.
+        item->setVisible(false);
+        if (popup && popup->property("modal").toBool()) {
+            popup->setProperty("modal", false);
+            _unmoded.append(item);
+        }
+    }
+    _leaving = stillLeaving;
+}
+
+void OverlayInputShield::restoreModality(QQuickItem *popupItem)
+{
+    _unmoded.removeAll(nullptr);
+    if (!popupItem || !_unmoded.contains(popupItem))
+        return;
+    _unmoded.removeAll(popupItem);
+    if (QObject *popup = popupItem->parent())
+        popup->setProperty("modal", true);
 }
 
 QList<QObject *> OverlayInputShield::handlersBeneath() const
@@ -110,6 +159,8 @@ bool OverlayInputShield::eventFilter(QObject *watched, QEvent *event)
     case QEvent::TouchBegin:
     case QEvent::TabletPress:
     case QEvent::Wheel:
+        if (event->isPointerEvent() && !static_cast<QPointerEvent *>(event)->points().isEmpty())
+            letThroughLeaving(static_cast<QPointerEvent *>(event)->points().constFirst().scenePosition());
         update();
         break;
     default:

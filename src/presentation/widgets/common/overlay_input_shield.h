@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 
 class QQuickItem;
@@ -18,6 +19,11 @@ class QQuickWindow;
 // of the window's content and of the overlays below it is switched off, and back on once nothing
 // covers it. Handlers made while an overlay is open (a refresh that rebuilds the board beneath a sheet)
 // are found at the next press, before it is delivered.
+//
+// An overlay that has begun to close (Esc, Close, a click beside it) gives the pointer back at
+// once rather than at the end of its closing animation: a clerk who closes the drawer and clicks
+// the page straight away must not lose that click. A press beside it while it slides away ends it
+// at once and reaches the page; a press on what is still drawn of it stays with it.
 class OverlayInputShield : public QObject
 {
     Q_OBJECT
@@ -30,6 +36,8 @@ public:
     // topmost now), or has closed.
     void raise(QQuickItem *popupItem);
     void lower(QQuickItem *popupItem);
+    // The overlay has begun to close: it still covers the window, but no longer holds the pointer.
+    void leaving(QQuickItem *popupItem);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -40,11 +48,20 @@ private:
     // Switches off every handler beneath the topmost overlay, and on again those no longer
     // beneath one.
     void update();
+    // Lets a press at `scenePoint` reach the page through the overlays that are closing, unless it
+    // lands on what is still drawn of one.
+    void letThroughLeaving(QPointF scenePoint);
+    // Gives a popup made modeless while it closed its modality back.
+    void restoreModality(QQuickItem *popupItem);
     [[nodiscard]] QList<QObject *> handlersBeneath() const;
 
     QQuickWindow *_window;
     // The items of the open overlays, oldest first.
     QList<QPointer<QQuickItem>> _overlays;
+    // Of those, the ones that have begun to close.
+    QList<QPointer<QQuickItem>> _leaving;
+    // The popups made modeless for the rest of their closing, by their items.
+    QList<QPointer<QQuickItem>> _unmoded;
     // The handlers switched off, to be switched on again.
     QList<QPointer<QObject>> _silenced;
     bool _filtering = false;
