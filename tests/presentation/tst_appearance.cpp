@@ -384,6 +384,12 @@ class TestAppearance : public QObject
                  opened(p);
              },
              closePopups},
+            {QStringLiteral("share sheet"),
+             [opened](Program &p) {
+                 Q_UNUSED(p.ui.shareSheet().share(QStringLiteral("IBAN report")));
+                 opened(p);
+             },
+             closePopups},
             {QStringLiteral("IBAN page"), page("/iban_checker_page", "ibanCheckerPage"), back},
             {QStringLiteral("BIN page"), page("/bin_checker_page", "binCheckerPage"), back},
             {QStringLiteral("SWIFT page"), page("/swift_checker_page", "swiftCheckerPage"), back},
@@ -404,6 +410,92 @@ class TestAppearance : public QObject
             {QStringLiteral("terms"), page("/terms_and_conditions_page", "termsPage"), back},
             {QStringLiteral("contact us"), page("/contact_us_page", "contactUsPage"), back},
         };
+    }
+
+    // Starts the program in the first language and theme, lets `enter` bring it to a screen,
+    // switches in place through the rest, and compares its picture with a fresh start in the last
+    // ones brought to the same screen: pixel for pixel, but the clock line when its minute turned.
+    void compareSwitchedWithFresh(const std::function<void(Program &)> &enter, const QStringList &languages,
+                                  const QList<bool> &themes, bool known)
+    {
+        QImage switched;
+        QString switchedClock;
+        QRectF switchedClockRect;
+        QStringList switchedLayout;
+        {
+            Program program(newSettings(), languages.first(), themes.first());
+            enter(program);
+            if (QTest::currentTestFailed())
+                return;
+            program.settledPicture();
+            for (const QString &language : languages.mid(1)) {
+                program.app->changeLocale(language);
+                program.settledPicture();
+            }
+            if (themes.size() > 1)
+                program.app->changeTheme(themes.last() ? KelvoAppController::ThemeMode::Dark
+                                                       : KelvoAppController::ThemeMode::Light);
+            switched = program.settledPicture();
+            switchedLayout = layout(program.top());
+            if (QQuickItem *clock = program.find(QStringLiteral("lastUpdateTime"))) {
+                switchedClock = clock->property("text").toString();
+                switchedClockRect = clock->mapRectToScene(QRectF(0, 0, clock->width(), clock->height()));
+            }
+        }
+
+        Program fresh(newSettings(), languages.last(), themes.last());
+        enter(fresh);
+        if (QTest::currentTestFailed())
+            return;
+        QImage started = fresh.settledPicture();
+        QCOMPARE(started.size(), switched.size());
+
+        // The clock line may have turned a minute between the two: then its box is masked.
+        if (QQuickItem *clock = fresh.find(QStringLiteral("lastUpdateTime"))) {
+            const QRectF rect = clock->mapRectToScene(QRectF(0, 0, clock->width(), clock->height()));
+            QCOMPARE(switchedClockRect, rect);
+            if (clock->property("text").toString() != switchedClock) {
+                const qreal scale = started.devicePixelRatio();
+                const QRect pixels = QRectF(rect.topLeft() * scale, rect.size() * scale).toAlignedRect();
+                for (QImage *picture : {&started, &switched}) {
+                    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+                        for (int x = pixels.left(); x <= pixels.right(); ++x)
+                            picture->setPixel(x, y, 0xFF000000);
+                    }
+                }
+            }
+        }
+        started = started.convertToFormat(QImage::Format_ARGB32);
+        switched = switched.convertToFormat(QImage::Format_ARGB32);
+        const QRect box = difference(started, switched);
+        if (known)
+            QEXPECT_FAIL("", "the figures' glyphs are rasterised a pixel apart after de to fa", Abort);
+        if (!box.isEmpty()) {
+            const QString stem = QDir(QDir::tempPath()).filePath(QStringLiteral("kelvo-switch-%1").arg(QTest::currentDataTag())
+                                                                   .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
+                                                                            QStringLiteral("-")));
+            started.save(stem + QStringLiteral("-fresh.png"));
+            switched.save(stem + QStringLiteral("-switched.png"));
+            const qreal scale = started.devicePixelRatio();
+            // What moved, for the reader of the failure: the places one program has and the other not.
+            const QStringList freshLayout = layout(fresh.top());
+            const QSet<QString> freshPlaces(freshLayout.cbegin(), freshLayout.cend());
+            const QSet<QString> switchedPlaces(switchedLayout.cbegin(), switchedLayout.cend());
+            for (const QString &place : freshLayout) {
+                if (!switchedPlaces.contains(place))
+                    qInfo().noquote() << "only fresh:" << place;
+            }
+            for (const QString &place : std::as_const(switchedLayout)) {
+                if (!freshPlaces.contains(place))
+                    qInfo().noquote() << "only switched:" << place;
+            }
+            QVERIFY2(false, qPrintable(QStringLiteral("the pictures differ in %1,%2 %3x%4, at %5 (saved as %6-*.png)")
+                                 .arg(box.x())
+                                 .arg(box.y())
+                                 .arg(box.width())
+                                 .arg(box.height())
+                                 .arg(itemAt(fresh.top(), QPointF(box.center()) / scale), stem)));
+        }
     }
 
 private slots:
@@ -432,79 +524,45 @@ private slots:
         QFETCH(int, tab);
         QFETCH(QStringList, languages);
         QFETCH(QList<bool>, themes);
+        const auto home = [tab](Program &program) { QVERIFY(program.home(tab)); };
+        // Known: after German to Persian the calculator's "0" figures are drawn a pixel apart from
+        // a start in Persian, though their items, text layouts and cursor rectangles are the same
+        // in both programs: only the glyphs' rasterisation differs.
+        const bool known = QTest::currentDataTag() == QLatin1String("calculator: de, fa");
+        compareSwitchedWithFresh(home, languages, themes, known);
+    }
 
-        QImage switched;
-        QString switchedClock;
-        QRectF switchedClockRect;
-        QStringList switchedLayout;
-        {
-            Program program(newSettings(), languages.first(), themes.first());
-            QVERIFY(program.home(tab));
-            program.settledPicture();
-            for (const QString &language : languages.mid(1)) {
-                program.app->changeLocale(language);
-                program.settledPicture();
-            }
-            if (themes.size() > 1)
-                program.app->changeTheme(themes.last() ? KelvoAppController::ThemeMode::Dark
-                                                       : KelvoAppController::ThemeMode::Light);
-            switched = program.settledPicture();
-            switchedLayout = layout(program.top());
-            if (QQuickItem *clock = program.find(QStringLiteral("lastUpdateTime"))) {
-                switchedClock = clock->property("text").toString();
-                switchedClockRect = clock->mapRectToScene(QRectF(0, 0, clock->width(), clock->height()));
-            }
+    // The same on every screen a person meets, each opened from the board, its popups open: too
+    // slow for every run, so scripts/picture-table asks for it.
+    void everyScreenAfterASwitchInPlace_data()
+    {
+        QTest::addColumn<QString>("visit");
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QList<bool>>("themes");
+        if (qEnvironmentVariableIsEmpty("KELVO_PICTURE_TABLE"))
+            return;
+        for (const Visit &visit : visits()) {
+            const QByteArray name = visit.name.toUtf8();
+            QTest::addRow("%s: en, fa, de", name.constData()) << visit.name << QStringList{"en", "fa", "de"} << QList<bool>{false};
+            QTest::addRow("%s: light to dark", name.constData()) << visit.name << QStringList{"en"} << QList<bool>{false, true};
+            QTest::addRow("%s: fa, dark to light", name.constData()) << visit.name << QStringList{"fa"} << QList<bool>{true, false};
         }
-
-        Program fresh(newSettings(), languages.last(), themes.last());
-        QVERIFY(fresh.home(tab));
-        QImage started = fresh.settledPicture();
-        QCOMPARE(started.size(), switched.size());
-
-        // The clock line may have turned a minute between the two: then its box is masked.
-        if (QQuickItem *clock = fresh.find(QStringLiteral("lastUpdateTime"))) {
-            const QRectF rect = clock->mapRectToScene(QRectF(0, 0, clock->width(), clock->height()));
-            QCOMPARE(switchedClockRect, rect);
-            if (clock->property("text").toString() != switchedClock) {
-                const qreal scale = started.devicePixelRatio();
-                const QRect pixels = QRectF(rect.topLeft() * scale, rect.size() * scale).toAlignedRect();
-                for (QImage *picture : {&started, &switched}) {
-                    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-                        for (int x = pixels.left(); x <= pixels.right(); ++x)
-                            picture->setPixel(x, y, 0xFF000000);
-                    }
-                }
-            }
-        }
-        started = started.convertToFormat(QImage::Format_ARGB32);
-        switched = switched.convertToFormat(QImage::Format_ARGB32);
-        const QRect box = difference(started, switched);
-        // Known: after German to Persian the calculator's net-rate figure (a bold text edit) is
-        // drawn half a pixel apart from a start in Persian.
-        if (QTest::currentDataTag() == QLatin1String("calculator: de, fa"))
-            QEXPECT_FAIL("", "the net-rate figure is drawn at another sub-pixel place after de to fa", Abort);
-        if (!box.isEmpty()) {
-            const QString stem = QDir(QDir::tempPath()).filePath(QStringLiteral("kelvo-switch-%1").arg(QTest::currentDataTag())
-                                                                   .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
-                                                                            QStringLiteral("-")));
-            started.save(stem + QStringLiteral("-fresh.png"));
-            switched.save(stem + QStringLiteral("-switched.png"));
-            const qreal scale = started.devicePixelRatio();
-            // What moved, for the reader of the failure.
-            const QStringList freshLayout = layout(fresh.top());
-            for (qsizetype i = 0, shown = 0; i < std::min(freshLayout.size(), switchedLayout.size()) && shown < 8; ++i) {
-                if (freshLayout.at(i) != switchedLayout.at(i)) {
-                    qInfo().noquote() << "fresh" << freshLayout.at(i) << "\n switched" << switchedLayout.at(i);
-                    ++shown;
-                }
-            }
-            QVERIFY2(false, qPrintable(QStringLiteral("the pictures differ in %1,%2 %3x%4, at %5 (saved as %6-*.png)")
-                                 .arg(box.x())
-                                 .arg(box.y())
-                                 .arg(box.width())
-                                 .arg(box.height())
-                                 .arg(itemAt(fresh.top(), QPointF(box.center()) / scale), stem)));
-        }
+    }
+    void everyScreenAfterASwitchInPlace()
+    {
+        if (qEnvironmentVariableIsEmpty("KELVO_PICTURE_TABLE"))
+            QSKIP("run by scripts/picture-table");
+        QFETCH(QString, visit);
+        QFETCH(QStringList, languages);
+        QFETCH(QList<bool>, themes);
+        const QList<Visit> all = visits();
+        const auto found = std::find_if(all.cbegin(), all.cend(), [&](const Visit &v) { return v.name == visit; });
+        QVERIFY(found != all.cend());
+        const auto enter = [found](Program &program) {
+            QVERIFY(program.home(1));
+            found->enter(program);
+        };
+        compareSwitchedWithFresh(enter, languages, themes, false);
     }
 
     // Whatever a screen reader says or a tooltip shows is in the language shown: never the English
