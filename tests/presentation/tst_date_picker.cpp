@@ -253,6 +253,34 @@ private slots:
         QCOMPARE(model.text(), QStringLiteral("2024-03-01"));
     }
 
+    // The language switched while the wheels are shown: every label in the new language and its
+    // digits at once, the date and the range as they were.
+    void aLanguageSwitchWritesTheLabelsAgain()
+    {
+        DefaultLocale english(QStringLiteral("en_US"));
+        DatePickerModel model;
+        model.setClock([] { return fixedNow; });
+        model.setLanguage(QStringLiteral("en"));
+        model.start(QStringLiteral("2024-10-08"));
+        QCOMPARE(model.months().at(9), QStringLiteral("October"));
+        QSignalSpy months(&model, &DatePickerModel::monthsChanged);
+
+        DefaultLocale persian(QStringLiteral("fa_IR"));
+        model.setLanguage(QStringLiteral("fa"));
+        QVERIFY(months.count() > 0);
+        QCOMPARE(model.months().at(9), QLocale(QStringLiteral("fa")).standaloneMonthName(10));
+        QCOMPARE(model.years().first(), QStringLiteral("۲۰۰۰"));
+        QCOMPARE(model.days().first(), QStringLiteral("۱"));
+        QCOMPARE(model.text(), QStringLiteral("2024-10-08"));
+        QCOMPARE(model.maximumDate(), fixedNow.date());
+
+        DefaultLocale german(QStringLiteral("en_US"));
+        model.setLanguage(QStringLiteral("de"));
+        QCOMPARE(model.months().at(9), QStringLiteral("Oktober"));
+        QCOMPARE(model.years().first(), QStringLiteral("2000"));
+        QCOMPARE(model.text(), QStringLiteral("2024-10-08"));
+    }
+
     // Through the real sheet.
 
     void confirmWithoutTurningWritesTheStart_data()

@@ -18,28 +18,41 @@ void DatePickerModel::setClock(Clock clock)
 
 void DatePickerModel::start(const QString &fieldText)
 {
+    // A clock set before 2000 would leave no range at all: the range then holds its first day.
+    _maximum = std::max(_clock().date(), minimumDate());
+    QDate begin = parse(fieldText);
+    if (!begin.isValid())
+        begin = _maximum;
+    // The labels are written again even when the date is the one of the last opening: the locale
+    // or the day may have changed since.
+    relabel(std::clamp(begin, minimumDate(), _maximum));
+}
+
+void DatePickerModel::setLanguage(const QString &language)
+{
+    if (language == _language)
+        return;
+    _language = language;
+    relabel(_date);
+    emit languageChanged();
+}
+
+void DatePickerModel::relabel(QDate date)
+{
     _locale = QLocale();
     _locale.setNumberOptions(QLocale::OmitGroupSeparator);
     // The formatting locale is US English for most languages: month names would be English.
     _monthNames = _language.isEmpty() ? _locale : QLocale(_language);
-    // A clock set before 2000 would leave no range at all: the range then holds its first day.
-    _maximum = std::max(_clock().date(), minimumDate());
 
     _years.clear();
     for (int year = minimumDate().year(); year <= _maximum.year(); ++year)
         _years.append(_locale.toString(year));
     emit rangeChanged();
 
-    QDate begin = parse(fieldText);
-    if (!begin.isValid())
-        begin = _maximum;
-    begin = std::clamp(begin, minimumDate(), _maximum);
-    // The lists are rebuilt even when the date is the one of the last opening: the locale or the
-    // day may have changed since.
     _months.clear();
     _days.clear();
     _date = QDate();
-    _moveTo(begin.year(), begin.month(), begin.day());
+    _moveTo(date.year(), date.month(), date.day());
 }
 
 void DatePickerModel::setYearIndex(int index)

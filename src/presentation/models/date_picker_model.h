@@ -12,8 +12,8 @@
 // The pending value of the date wheels: a year, a month and a day between 1 January 2000 and the
 // moment `start` was called. The wheels hold indices; every change keeps the three inside that
 // range, so the month wheel of the current year ends at the current month and the day wheel ends
-// at the month's last day (or today). Labels are in the locale of the moment `start` ran; the
-// date written back is always "yyyy-MM-dd" in ASCII digits.
+// at the month's last day (or today). Labels are in the locale of the moment `start` ran, or of
+// the last change of `language`; the date written back is always "yyyy-MM-dd" in ASCII digits.
 class DatePickerModel : public QObject
 {
     Q_OBJECT
@@ -29,8 +29,9 @@ class DatePickerModel : public QObject
     Q_PROPERTY(QDate date READ date NOTIFY dateChanged)
     Q_PROPERTY(QString text READ text NOTIFY dateChanged)
     // The language the months are named in (a code such as "de"); the formatting locale's while
-    // empty. Digits stay the formatting locale's: only the names are read.
-    Q_PROPERTY(QString language MEMBER _language)
+    // empty. Digits stay the formatting locale's: only the names are read. A change (the language
+    // switched while the wheels are shown) writes every label again and keeps the date.
+    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
 
 public:
     using Clock = std::function<QDateTime()>;
@@ -55,6 +56,9 @@ public:
     [[nodiscard]] QDate date() const { return _date; }
     [[nodiscard]] QString text() const { return format(_date); }
 
+    [[nodiscard]] QString language() const { return _language; }
+    void setLanguage(const QString &language);
+
     void setYearIndex(int index);
     void setMonthIndex(int index);
     void setDayIndex(int index);
@@ -66,12 +70,15 @@ public:
     [[nodiscard]] static QDate parse(const QString &text);
 
 signals:
+    void languageChanged();
     void rangeChanged();
     void monthsChanged();
     void daysChanged();
     void dateChanged();
 
 private:
+    // Every label in the formatting locale and `language` of now, at `date` (inside the range).
+    void relabel(QDate date);
     // Moves to year/month/day, each pulled into the range in that order (a day past the month's
     // end becomes its last day), and refreshes the labels whose count changed.
     void _moveTo(int year, int month, int day);

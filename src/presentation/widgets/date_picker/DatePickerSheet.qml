@@ -35,6 +35,8 @@ BottomSheet {
         id: pending
         language: Qt.uiLanguage
         onDateChanged: sheet._showPending()
+        // The wheels' lists were written again: centred again as at opening.
+        onLanguageChanged: if (sheet.opened) sheet._centreWheels()
     }
 
     // The wheels show the model's indices. A wheel's own change (a flick, a key, the mouse wheel)
