@@ -20,6 +20,7 @@
 #include "support/wcag_contrast.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -80,19 +81,24 @@ struct Program : ProgramShell
     }
 
     // The window once nothing moves any more: the notification overlay made (a second after the
-    // home page is drawn) and two pictures a frame apart alike.
+    // home page is drawn) and the picture unchanged for longer than the longest animation (a
+    // switch's knob, 250 ms), which may barely move in its first frames.
     QImage settledPicture()
     {
         if (QObject *overlay = findObject(QStringLiteral("snackBarLoader")); overlay && navigator->depth() == 1)
             (void)QTest::qWaitFor([overlay] { return overlay->property("status").toInt() == 1; }, 10000);
         QImage last = window->grabWindow();
+        QElapsedTimer unchanged;
+        unchanged.start();
         (void)QTest::qWaitFor(
             [&] {
                 QTest::qWait(50);
                 QImage next = window->grabWindow();
-                const bool still = next == last;
-                last = std::move(next);
-                return still;
+                if (next != last) {
+                    last = std::move(next);
+                    unchanged.restart();
+                }
+                return unchanged.elapsed() >= 300;
             },
             10000);
         return last;
