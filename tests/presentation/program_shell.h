@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/startup/appearance_sync.h"
+#include "settled.h"
 #include "fake_chain.h"
 #include "page_harness.h"
 #include "presentation/controllers/currency_board_page_controller.h"
@@ -118,7 +119,7 @@ struct ProgramShell
     void clickAt(QPointF scenePoint)
     {
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, scenePoint.toPoint());
-        QTest::qWait(50);
+        QVERIFY(settled(window));
     }
     void click(QQuickItem *item)
     {

@@ -2,6 +2,7 @@
 // controller over a scripted repository.
 
 #include "board_fixture.h"
+#include "settled.h"
 #include "page_harness.h"
 #include "text_editing.h"
 #include "utils/formatters/format_number.h"
@@ -76,7 +77,7 @@ class TestCurrencyBoardPage : public QObject
             data.board->onReady();
             QTRY_VERIFY(!data.board->isLoading());
             QTRY_COMPARE(data.board->currencies()->count(), records.size());
-            QTest::qWait(50);
+            QVERIFY(settled(&view.window()));
         }
         // The tiles on screen in reading order: row by row, each from its start edge.
         QList<QQuickItem *> tiles() const
@@ -163,7 +164,7 @@ private slots:
 
         // A Kelvo display chosen elsewhere changes nothing until the board is re-quoted.
         board.data.app->setSelectedCurrency(Currency::Kelvo);
-        QTest::qWait(20);
+        QVERIFY(settled(&board.view.window()));
         QCOMPARE(texts(board.tiles(), "priceText"), QStringList({"50", "1.5000", "1.8000"}));
         board.data.board->onCurrencyChanged(Currency::Kelvo);
         QTRY_COMPARE(texts(board.tiles(), "priceText"), QStringList({"1", "75", "90"}));

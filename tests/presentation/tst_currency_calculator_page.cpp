@@ -4,6 +4,7 @@
 // Finance API.
 
 #include "app/composition/service_registry.h"
+#include "settled.h"
 #include "app/startup/appearance_sync.h"
 #include "l10n/own_localizations.h"
 #include "page_harness.h"
@@ -330,7 +331,7 @@ private slots:
         page.click(QStringLiteral("modeTab0"));
         QCOMPARE(page.data.calculator->tabType(), CalculatorCurrencyTabType::Buy);
         // The page lays itself out again for the buy mode before the amount field is clicked.
-        QTest::qWait(100);
+        QVERIFY(settled(&page.view.window()));
         QVERIFY(!page.item("swapButton")->isVisible());
         QVERIFY(!page.item("targetCurrency")->isVisible());
         QVERIFY(page.item("displayCurrency")->isVisible());

@@ -2,6 +2,7 @@
 // board controller's opener after a re-quote, read back from its rows, and closed every way.
 
 #include "board_fixture.h"
+#include "settled.h"
 #include "page_harness.h"
 #include "popup_probe.h"
 
@@ -240,7 +241,7 @@ private slots:
         const int fetches = s.data.repository.currenciesBoard.callCount();
         s.data.board->fetchCurrencies();
         QTRY_COMPARE(s.data.repository.groupIdCurrencies.callCount(), fetches + 1);
-        QTest::qWait(50);
+        QVERIFY(settled(&s.view.window()));
         QCOMPARE(s.figures().at(3), QStringLiteral("2.0000"));
 
         s.data.repository.currenciesBoard.answerSuccess(boardWith(200));

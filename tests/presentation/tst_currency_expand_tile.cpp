@@ -1,4 +1,5 @@
 #include "core/enum/currency_convertor_type.h"
+#include "settled.h"
 #include "page_harness.h"
 
 #include <QTest>
@@ -28,7 +29,7 @@ private slots:
 
         // Unticking the ticked row: nothing reported, still ticked.
         view.click(rows.at(4));
-        QTest::qWait(20);
+        QVERIFY(settled(&view.window()));
         QCOMPARE(tile->property("reported").toList().size(), 0);
         QCOMPARE(rows.at(4)->property("checked").toBool(), true);
 

@@ -5,6 +5,7 @@
 // and wraps its long entries.
 
 #include "board_fixture.h"
+#include "settled.h"
 #include "presentation/controllers/swift_checker_page_controller.h"
 #include "presentation/controllers/vat_checker_page_controller.h"
 #include "presentation/theme/app_fonts.h"
@@ -206,7 +207,7 @@ private slots:
         QVERIFY(shell.window);
         QVERIFY(resize(shell, size));
         QVERIFY(open(shell, view));
-        QTest::qWait(100);
+        QVERIFY(settled(shell.window));
         QStringList hidden;
         for (const QString &name : shown) {
             QQuickItem *item = shell.find(name);
@@ -234,7 +235,7 @@ private slots:
         QVERIFY(shell.home());
         auto key = [&](Qt::Key k) {
             QTest::keyClick(shell.window, k);
-            QTest::qWait(10);
+            QVERIFY(settled(shell.window));
         };
         auto focused = [&] { return shell.window->activeFocusItem(); };
         auto tileNumber = [&]() -> int {

@@ -4,6 +4,7 @@
 // them closes, and the shortcuts where they apply.
 
 #include "app/startup/appearance_sync.h"
+#include "settled.h"
 #include "board_fixture.h"
 #include "fake_chain.h"
 #include "page_harness.h"
@@ -82,7 +83,7 @@ struct Shell
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(window, Qt::Key(key), modifiers);
-        QTest::qWait(20);
+        QVERIFY(settled(window));
     }
     // Tab until `name` has the focus; false when it is not in the chain.
     bool tabTo(const QString &name, int limit = 80)
@@ -195,7 +196,7 @@ private slots:
                 QSKIP("the page has no route yet");
         }
         QTRY_VERIFY_WITH_TIMEOUT(shell.find(pageName), 5000);
-        QTest::qWait(100);
+        QVERIFY(settled(shell.window));
 
         QList<QQuickItem *> forward;
         for (int step = 0; step < 120; ++step) {
@@ -316,7 +317,10 @@ private slots:
             QVERIFY(shell.tabTo(QStringLiteral("menuButton")));
             shell.key(Qt::Key_Space);
             QTRY_VERIFY(shell.find(opener));
-            QTest::qWait(400);
+            QObject *drawer = shell.window->findChild<QObject *>(QStringLiteral("drawer"));
+            QVERIFY(drawer);
+            QTRY_VERIFY(drawer->property("opened").toBool() && drawer->property("position").toReal() > 0.99);
+            QVERIFY(settled(shell.window));
         }
         QVERIFY(shell.tabTo(opener));
         shell.key(Qt::Key_Return);
@@ -359,7 +363,6 @@ private slots:
         shell.navigator->push(QStringLiteral("/about_us_page"));
         QTRY_VERIFY(shell.find(QStringLiteral("aboutUsPage")));
         shell.key(Qt::Key_1, Qt::ControlModifier);
-        QTest::qWait(100);
         QCOMPARE(shell.navigator->depth(), 2);
         QVERIFY(shell.find(QStringLiteral("aboutUsPage")));
     }
@@ -380,7 +383,7 @@ private slots:
         QVERIFY(shell.home());
         auto &board = shell.chain.repository.currenciesBoard;
         QTRY_VERIFY(board.callCount() >= 1);
-        QTest::qWait(100);
+        QVERIFY(settled(shell.window));
         int calls = board.callCount();
         shell.key(key, Qt::KeyboardModifiers(modifiers));
         QTRY_COMPARE(board.callCount(), calls + 1);
@@ -389,7 +392,6 @@ private slots:
         QTRY_VERIFY(shell.find(QStringLiteral("aboutUsPage")));
         calls = board.callCount();
         shell.key(key, Qt::KeyboardModifiers(modifiers));
-        QTest::qWait(100);
         QCOMPARE(board.callCount(), calls);
     }
 

@@ -84,8 +84,14 @@ private slots:
         QVERIFY(loadBanner(view, letter));
         QQuickItem *banner = view.find(QStringLiteral("banner"));
         QVERIFY(banner);
-        QTRY_COMPARE_WITH_TIMEOUT(banner->property("pictureMode").toBool(), pictureMode, 5000);
-        QTest::qWait(100); // a failing picture turns the banner back to text
+        // Once its picture has come or failed (a failing picture turns the banner back to text).
+        QQuickItem *picture = nullptr;
+        for (QQuickItem *item : banner->findChildren<QQuickItem *>()) {
+            if (item->inherits("QQuickImage"))
+                picture = item;
+        }
+        QVERIFY(picture);
+        QTRY_VERIFY_WITH_TIMEOUT(picture->property("status").toInt() != 2 /* Image.Loading */, 5000);
         QCOMPARE(banner->property("pictureMode").toBool(), pictureMode);
         QCOMPARE(view.find(QStringLiteral("letterText"))->isVisible(), !pictureMode);
         QCOMPARE(view.find(QStringLiteral("letterName"))->property("text").toString(), name);

@@ -3,6 +3,7 @@
 // the mouse, as a clerk uses it.
 
 #include "board_fixture.h"
+#include "settled.h"
 #include "program_shell.h"
 #include "presentation/widgets/common/share_service.h"
 #include "tst_currency_chart_fixture.h"
@@ -152,8 +153,8 @@ class TestOverlays : public QObject
         }
         if (!popup || !QTest::qWaitFor([popup] { return fullyOpen(popup); }, 5000))
             return nullptr;
-        QTest::qWait(300); // a bottom sheet's slide ends after it counts as opened
-        return popup;
+        // A bottom sheet stands where its content's height puts it once that is laid out.
+        return settled(shell.window) ? popup : nullptr;
     }
 
 private slots:
@@ -219,7 +220,7 @@ private slots:
         QVERIFY(tileAt(shell, *point));
 
         QTest::mouseMove(shell.window, point->toPoint());
-        QTest::qWait(50);
+        QVERIFY(settled(shell.window));
         QCOMPARE(hoveredTiles(shell), QStringList());
         shell.clickAt(*point);
         // A wheel turned there scrolls nothing beneath either.
@@ -229,7 +230,7 @@ private slots:
             QWheelEvent wheel(*point, shell.window->mapToGlobal(*point), QPoint(), QPoint(0, -360), Qt::NoButton,
                               Qt::NoModifier, Qt::NoScrollPhase, false);
             QGuiApplication::sendEvent(shell.window, &wheel);
-            QTest::qWait(50);
+            QVERIFY(settled(shell.window));
             QCOMPARE(grid->property("contentY").toReal(), scrolled);
         }
 
@@ -352,14 +353,14 @@ private slots:
 
         shell.navigator->push(QStringLiteral("/vat_checker_page"));
         QTRY_VERIFY(shell.find(QStringLiteral("minDateField")));
-        QTest::qWait(100);
+        QVERIFY(settled(shell.window));
         QQuickItem *minDate = shell.find(QStringLiteral("minDateField"));
         QQuickItem *country = shell.find(QStringLiteral("countryDropDown"));
         const QVariant countryBefore = country->property("currentIndex");
         shell.click(minDate);
         QObject *picker = shell.popup(QStringLiteral("datePicker"));
         QTRY_VERIFY(fullyOpen(picker));
-        QTest::qWait(300);
+        QVERIFY(settled(shell.window));
         const QString pending = picker->property("dateModel").value<QObject *>()->property("text").toString();
 
         // The year wheel turns under the mouse wheel; nothing of the page does.
@@ -373,7 +374,7 @@ private slots:
         // Confirm, over the page, writes the date and opens nothing again.
         shell.click(shell.find(QStringLiteral("datePickerConfirm")));
         QTRY_VERIFY(!picker->property("visible").toBool());
-        QTest::qWait(100);
+        QVERIFY(settled(shell.window));
         QVERIFY(shell.openPopups().isEmpty());
         QCOMPARE(shell.chain.repository.vat.callCount(), 0);
     }
@@ -402,8 +403,8 @@ private slots:
 
         // The dollar leaves the board through the management dialog.
         shell.click(shell.find(QStringLiteral("manageCurrencies")));
-        QTRY_VERIFY(shell.find(QStringLiteral("managementRow")));
-        QTest::qWait(200);
+        QTRY_VERIFY(!shell.openPopups().isEmpty() && fullyOpen(shell.openPopups().constFirst()));
+        QVERIFY(settled(shell.window));
         shell.click(shell.find(QStringLiteral("managementRow")));
         shell.click(shell.find(QStringLiteral("saveChanges")));
         QTRY_VERIFY(shell.openPopups().isEmpty());

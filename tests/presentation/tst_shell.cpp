@@ -2,6 +2,7 @@
 // legal pages, and the lifetimes of the controllers that routes make.
 
 #include "app/startup/appearance_sync.h"
+#include "settled.h"
 #include "fake_chain.h"
 #include "page_harness.h"
 #include "root_view.h"
@@ -106,7 +107,7 @@ class TestShell : public QObject
             const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
             QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
             // A click often changes the layout (a tab, the drawer); let it settle before the next.
-            QTest::qWait(50);
+            QVERIFY(settled(window));
         }
         QObject *drawer() const
         {
@@ -120,7 +121,7 @@ class TestShell : public QObject
         {
             // Whatever the last click changed (a new language turns the bar round, the drawer
             // slides shut) is laid out before the menu button is clicked.
-            QTest::qWait(100);
+            QVERIFY(settled(window));
             QTRY_VERIFY_WITH_TIMEOUT(!drawer() || drawer()->property("position").toDouble() < 0.01, 10000);
             click(find(QStringLiteral("menuButton")));
             QTRY_VERIFY_WITH_TIMEOUT(drawer() && drawer()->property("position").toDouble() > 0.99, 10000);

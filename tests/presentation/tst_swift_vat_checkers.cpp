@@ -4,6 +4,7 @@
 // keyboard, the category block and the date fields).
 
 #include "app/composition/service_registry.h"
+#include "settled.h"
 #include "app/startup/appearance_sync.h"
 #include "domain/usecase/fetch_swift_use_case.h"
 #include "domain/usecase/fetch_vat_use_case.h"
@@ -505,7 +506,7 @@ private slots:
         QQuickItem *list = shell.find(QStringLiteral("swiftList"));
         QQuickItem *first = shell.find(QStringLiteral("swiftCard0"));
         list->setProperty("contentY", qMax(0.0, first->height() - list->height()));
-        QTest::qWait(50);
+        QVERIFY(settled(shell.window));
         shell.click(shell.find(QStringLiteral("shareButton"), first));
         QTRY_VERIFY(sheet->isOpen());
         QVERIFY2(sheet->text().startsWith(QStringLiteral("\U0001F3E6 SWIFT Report\n-----------------------------\n"
@@ -666,7 +667,10 @@ private slots:
 
         shell.click(maxField);
         QTRY_VERIFY(shell.find(QStringLiteral("datePickerConfirm")));
-        QTest::qWait(400); // the sheet slides up
+        QObject *picker = shell.window->findChild<QObject *>(QStringLiteral("datePicker"));
+        QVERIFY(picker);
+        QTRY_VERIFY(picker->property("opened").toBool()); // the sheet has slid up
+        QVERIFY(settled(shell.window));
         // A screen reader names the wheels in the program's language.
         const QStringList wheels{u"yearWheel"_s, u"monthWheel"_s, u"dayWheel"_s};
         for (qsizetype i = 0; i < wheels.size(); ++i) {
