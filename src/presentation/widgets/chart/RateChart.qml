@@ -49,14 +49,28 @@ CandlestickChart {
         }
     }
 
+    // How many candles have their entry for screen readers. The board's day is made at once; a
+    // longer series gets the rest a batch per turn of the event loop, so that making them never
+    // holds the window. A refresh of as many candles keeps the entries and only reads them anew.
+    readonly property int spokenBatch: 25
+    property int _spokenCount: 0
+    onGroupsChanged: _spokenCount = Math.min(groupCount, Math.max(_spokenCount, spokenBatch))
+    Timer {
+        interval: 0
+        repeat: true
+        running: chart._spokenCount < chart.groupCount
+        onTriggered: chart._spokenCount = Math.min(chart.groupCount, chart._spokenCount + chart.spokenBatch)
+    }
+
     // One entry per candle for screen readers, standing over its wick and read like its tooltip,
     // so that the candles can be counted and walked one by one.
     Repeater {
-        model: chart.groups
+        model: chart._spokenCount
 
         Item {
             required property int index
-            required property var modelData
+            // Read again when the groups change.
+            readonly property var modelData: chart.groupCount >= 0 ? chart.group(index) : null
             // Read again when the chart is laid out anew.
             readonly property rect bar: chart.width > 0 && chart.plotHeight > 0 ? chart.barRect(index, 0)
                                                                                 : Qt.rect(0, 0, 0, 0)
@@ -76,8 +90,8 @@ CandlestickChart {
 
         // The candle pointed at, as the controller describes it (time and the four prices,
         // formatted like the figures).
-        readonly property var candle: chart.touchedIndex >= 0 && chart.touchedIndex < chart.groups.length
-                                      ? chart.groups[chart.touchedIndex] : null
+        readonly property var candle: chart.touchedIndex >= 0 && chart.touchedIndex < chart.groupCount
+                                      ? chart.group(chart.touchedIndex) : null
         // Label and price of each line, in the order a clerk reads a candle.
         readonly property var cells: candle ? [qsTrId("candleOpen"), candle.openText, qsTrId("high"), candle.highText,
                                                qsTrId("low"), candle.lowText, qsTrId("candleClose"), candle.closeText]

@@ -19,7 +19,8 @@
 // Bars are scene-graph rectangle nodes: both the OpenGL and the software renderer draw those,
 // whereas a geometry node with per-vertex colour draws nothing under the software renderer.
 // Pointing at a bar (hover or press, within 4 pixels) names its candle in touchedIndex, for the
-// tooltip that reads that candle; nothing zooms or pans.
+// tooltip that reads that candle; nothing zooms or pans. Bars stay inside the plot: more candles
+// than the width holds narrow, and prices beyond the range stop at its edge.
 class CandlestickChart : public QQuickItem
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ class CandlestickChart : public QQuickItem
 
     // The controller's groups: {x, rising, wick: {fromY, toY}, body: {fromY, toY}, label}.
     Q_PROPERTY(QVariantList groups READ groups WRITE setGroups NOTIFY groupsChanged)
+    // How many groups there are, without reading them.
+    Q_PROPERTY(int groupCount READ groupCount NOTIFY groupsChanged)
     // The lowest low and the highest high; the vertical range pads them by 2 % of their distance.
     Q_PROPERTY(double lowPrice READ lowPrice WRITE setLowPrice NOTIFY rangeChanged)
     Q_PROPERTY(double highPrice READ highPrice WRITE setHighPrice NOTIFY rangeChanged)
@@ -58,6 +61,7 @@ public:
     explicit CandlestickChart(QQuickItem *parent = nullptr);
 
     [[nodiscard]] QVariantList groups() const { return _groupsSource; }
+    [[nodiscard]] int groupCount() const { return int(_groupsSource.size()); }
     void setGroups(const QVariantList &groups);
     [[nodiscard]] double lowPrice() const { return _lowPrice; }
     void setLowPrice(double value);
@@ -93,6 +97,9 @@ public:
     // being a tenth of the count (at least 1).
     [[nodiscard]] static bool showsLabel(int index, int count);
 
+    // Group `index` as given (a view that reads one group need not read them all); null when out
+    // of range.
+    Q_INVOKABLE QVariant group(int index) const { return _groupsSource.value(index); }
     // Where group `index`'s bars stand once any animation has ended: the wick (bar 0) or the body
     // (bar 1). Empty for an index out of range.
     Q_INVOKABLE QRectF barRect(int index, int bar) const;
@@ -146,6 +153,9 @@ private:
     void layoutBars(bool animate);
     [[nodiscard]] QList<Bar> targetBars() const;
     [[nodiscard]] QList<Bar> shownBars() const;
+    // The widths the bars are drawn at: the set ones, narrowed when the candles would not fit.
+    [[nodiscard]] qreal drawnBodyWidth() const;
+    [[nodiscard]] qreal drawnWickWidth() const;
     [[nodiscard]] qreal groupCenter(int index) const;
     [[nodiscard]] qreal yFor(double value) const;
     void setTouched(int index, QPointF point);
