@@ -66,6 +66,7 @@ Rectangle {
             Layout.topMargin: AppDimens.space2xs
             Layout.bottomMargin: AppDimens.space2xs
             Text {
+                id: rateTextLabel
                 Layout.fillWidth: true
                 text: qsTrId("netRate") + " :"
                 color: Theme.palette.secondaryText
@@ -75,10 +76,12 @@ Rectangle {
             }
             Figure {
                 objectName: "rateText"
-                text: root.controller.rateText
+                value: root.controller.rateText
                 caption: qsTrId("netRate")
                 color: Theme.palette.secondaryText
-                font.pixelSize: AppDimens.fontS
+                fullPixelSize: AppDimens.fontS
+                // What the row leaves beside its label.
+                fitWidth: parent.width - rateTextLabel.implicitWidth - parent.spacing
             }
         }
 
@@ -95,6 +98,7 @@ Rectangle {
                 anchors.leftMargin: AppDimens.spaceS
                 anchors.rightMargin: AppDimens.spaceS
                 Text {
+                    id: resultTextLabel
                     Layout.fillWidth: true
                     text: qsTrId("received") + " :"
                     color: root.accent
@@ -104,10 +108,12 @@ Rectangle {
                 }
                 Figure {
                     objectName: "resultText"
-                    text: root.controller.resultText
+                    value: root.controller.resultText
                     caption: qsTrId("received")
                     color: root.accent
-                    font.pixelSize: AppDimens.fontXl
+                    fullPixelSize: AppDimens.fontXl
+                    // What the row leaves beside its label.
+                    fitWidth: parent.width - resultTextLabel.implicitWidth - parent.spacing
                 }
             }
         }
