@@ -5,11 +5,12 @@
 #include "domain/usecase/fetch_group_id_currencies_use_case.h"
 #include "domain/usecase/fetch_iban_use_case.h"
 #include "support/await.h"
-#include "ui_stall_probe.h"
 #include "utils/log_service.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <QTest>
 
@@ -392,11 +393,11 @@ private slots:
     void aLongTimeSeriesKeepsItsNewestCandlesReadOffTheWindow()
     {
         constexpr int count = 100000;
-        QByteArray text = R"({"status":"ok","values":[)";
+        QByteArray text = "{\"status\":\"ok\",\"values\":[";
         const QDateTime start(QDate(2015, 1, 1), QTime(0, 0));
         for (int i = count - 1; i >= 0; --i) {
-            text += R"({"datetime":")" + start.addSecs(3600LL * i).toString(Qt::ISODate).toLatin1()
-                + R"(","open":1,"high":2,"low":0.5,"close":)" + QByteArray::number(i) + "}";
+            text += "{\"datetime\":\"" + start.addSecs(3600LL * i).toString(Qt::ISODate).toLatin1()
+                + "\",\"open\":1,\"high\":2,\"low\":0.5,\"close\":" + QByteArray::number(i) + "}";
             if (i > 0)
                 text += ',';
         }
@@ -404,12 +405,24 @@ private slots:
         _remote->answer = ApiResult<JsonValue>::success(json(text));
         text.clear();
 
-        UiStallProbe probe;
-        probe.start();
+        // The longest the event loop went without a turn, as a timer due every 5 ms sees it.
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 stall = 0;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        tick.setInterval(5);
+        connect(&tick, &QTimer::timeout, this, [&] {
+            stall = std::max(stall, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        clock.start();
+        tick.start();
         QFuture<ApiResult<TimeSeriesResponse>> future =
             _repository->fetchTimeSeries(TimeSeriesRequest({.symbol = u"EUR/USD"_s}));
         QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 60000);
-        const qint64 stall = probe.stop();
+        tick.stop();
+        stall = std::max(stall, clock.elapsed() - last);
         qInfo("A time series of 100,000 candles: the window stalled at most %lld ms", stall);
 
         const ApiResult<TimeSeriesResponse> result = future.result();

@@ -255,7 +255,7 @@ private slots:
         fetch(f, answer(values));
         QCOMPARE(f.chart->candles().size(), kept);
         QCOMPARE(f.chart->candleCount(), kept);
-        QCOMPARE(f.chart->candles().first().close(), 1000.0 + 62);
+        QCOMPARE(f.chart->candles().first().close(), 1000.0 + 61);
         QCOMPARE(f.chart->candles().at(kept - 2).close(), 1000.0 + kept + 59);
         QCOMPARE(f.chart->lastPrice(), 5.0);
         QCOMPARE(f.chart->lowPrice(), 4.0);

@@ -136,6 +136,13 @@ T.Popup {
             SheetCloseButton {
                 id: closeButton
                 objectName: "dialogClose"
+                // Tab enters the list at its first row, whichever row the keys left it from.
+                Keys.onTabPressed: event => {
+                    if (list.count > 0)
+                        list.focusRow(0);
+                    else
+                        event.accepted = false;
+                }
                 onClicked: dialog.close()
             }
         }
@@ -304,6 +311,13 @@ T.Popup {
         CustomButton {
             id: saveButton
             objectName: "saveChanges"
+            // Shift+Tab enters the list at its last row.
+            Keys.onBacktabPressed: event => {
+                if (list.count > 0)
+                    list.focusRow(list.count - 1);
+                else
+                    event.accepted = false;
+            }
             Layout.fillWidth: true
             text: qsTrId("saveChanges")
             Accessible.name: text
