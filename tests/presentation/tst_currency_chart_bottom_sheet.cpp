@@ -591,7 +591,7 @@ private slots:
         QTest::addColumn<bool>("lastPriceShrinks");
         QTest::addColumn<bool>("lastPriceCut");
         QTest::newRow("ordinary prices at full size") << QList<double>{100, 110} << false << false;
-        QTest::newRow("a long price drawn smaller, whole") << QList<double>{1e19, 1e20} << true << false;
+        QTest::newRow("a long price drawn smaller, whole") << QList<double>{1e49, 1e50} << true << false;
         QTest::newRow("1e300 and a change of 1e302 percent cut") << QList<double>{1, 1e300} << true << true;
         QTest::newRow("1e308 cut") << QList<double>{1e306, 1e308} << true << true;
     }
