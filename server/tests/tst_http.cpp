@@ -894,27 +894,22 @@ void TestHttp::oversizedAnswersAreBoundedAndStreamed()
         readers.emplace_back([&whole, &headers, serverPort] {
             httplib::Client client("127.0.0.1", serverPort);
             client.set_read_timeout(60, 0);
-            // Counted as it comes: the test keeps no copy either.
+            // Counted as it comes: the test keeps no copy either, only the head, where the
+            // padding starts (it may begin in one chunk and go on in the next).
             size_t received = 0;
-            char first = 0;
             char last = 0;
-            size_t paddingAt = std::string::npos;
+            std::string head;
             const auto result = client.Get("/FinanceApi/swift?country=DE", headers,
                                            [&](const char *data, size_t length) {
-                                               if (received == 0 && length > 0)
-                                                   first = data[0];
-                                               if (paddingAt == std::string::npos && received < 65536) {
-                                                   const std::string_view part(data, length);
-                                                   if (const size_t at = part.find("\"padding\":\"xxxx"); at != part.npos)
-                                                       paddingAt = received + at;
-                                               }
+                                               if (head.size() < 65536)
+                                                   head.append(data, std::min(length, 65536 - head.size()));
                                                if (length > 0)
                                                    last = data[length - 1];
                                                received += length;
                                                return true;
                                            });
-            if (result && result->status == 200 && received == largest && first == '[' && last == ']'
-                && paddingAt != std::string::npos)
+            if (result && result->status == 200 && received == largest && head.starts_with('[') && last == ']'
+                && head.find("\"padding\":\"xxxx") != std::string::npos)
                 ++whole;
         });
     }

@@ -32,6 +32,8 @@ AppTranslator::~AppTranslator()
 void AppTranslator::setEngine(QQmlEngine *engine)
 {
     _engine = engine;
+    if (_engine && _table)
+        _engine->setUiLanguage(_table->languageCode());
 }
 
 void AppTranslator::load(const AppLocale &locale)
@@ -66,8 +68,11 @@ void AppTranslator::load(const AppLocale &locale, const QStringList &preferredLa
 
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         QGuiApplication::setLayoutDirection(Languages::directionOf(language));
-    if (_engine)
+    if (_engine) {
+        // Qt.uiLanguage: what the views read where the table has no entry (month names).
+        _engine->setUiLanguage(language);
         _engine->retranslate();
+    }
     emit languageChanged();
 }
 

@@ -37,7 +37,13 @@ class QTranslator;
     X(percentUnreadable)           \
     X(candleOpen)                  \
     X(candleClose)                 \
-    X(resultsNotShown)
+    X(resultsNotShown)             \
+    X(tabCalculator)               \
+    X(tabBoard)                    \
+    X(tabTools)                    \
+    X(navBack)                     \
+    X(navMenu)                     \
+    X(shareResult)
 
 class OwnLocalizations
 {

@@ -77,10 +77,12 @@ def menu_button(desk):
 
 
 def figures(desk, caption):
-    """The values of the figures with this caption, top to bottom."""
+    """The values of the figures with this caption in reading order: the window's left half before
+    its right half (a wide calculator stands in two columns), top to bottom in each."""
     nodes = desk.all("label", re.compile("^" + re.escape(caption) + " "), showing=False)
     nodes = [node for node in nodes if node.extents()[2] > 0]
-    nodes.sort(key=lambda node: node.extents()[1])
+    wx, ww = desk.root.extents()[0], desk.root.extents()[2]
+    nodes.sort(key=lambda node: (node.extents()[0] >= wx + ww / 2, node.extents()[1]))
     return [node.name[len(caption) + 1:] for node in nodes]
 
 
@@ -225,10 +227,11 @@ def main():
         before = {name: desk.find("page tab", name).extents()[0] for name in ("Calculator", "Banking tools")}
         check(before["Calculator"] < before["Banking tools"], "the tabs do not run left to right in English")
         choose_in_drawer(desk, "Language", "FA")
-        mirrored = lambda: desk.find("page tab", "Calculator", timeout=5).extents()[0] > \
-            desk.find("page tab", "Banking tools", timeout=5).extents()[0]
+        # The tabs are named in Persian now: calculator, currency board, banking tools.
+        mirrored = lambda: desk.find("page tab", "ماشین‌حساب", timeout=5).extents()[0] > \
+            desk.find("page tab", "ابزارهای بانکی", timeout=5).extents()[0]
         desk.wait_until(mirrored, "the tabs to run right to left")
-        desk.press(desk.find("page tab", "Currency board"))
+        desk.press(desk.find("page tab", "تابلوی ارز"))
         window_x = desk.root.extents()[0]
         menu = menu_button(desk)
         check(menu.name != "Language, Show currencies by", "the menu button still reads in English")

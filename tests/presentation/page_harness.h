@@ -112,7 +112,15 @@ public:
     // From here to the end of the running test function, any warning fails it: a view that
     // complains (a binding to a row that is gone, an anchor that cannot hold) is a fault even
     // when what the test reads looks right.
-    static void failOnAnyWarning() { QTest::failOnWarning(QRegularExpression(QStringLiteral("."))); }
+    static void failOnAnyWarning()
+    {
+        QTest::failOnWarning(QRegularExpression(
+            expectedWarnings.isEmpty() ? QStringLiteral(".") : QStringLiteral("^(?!.*(?:%1))").arg(expectedWarnings),
+            QRegularExpression::DotMatchesEverythingOption));
+    }
+    // A pattern of the warnings a test provokes on purpose (a refused picture, its cancelled
+    // transfer), for the whole test program; every other warning still fails it.
+    static inline QString expectedWarnings;
 
 private:
     UiServices _ui;

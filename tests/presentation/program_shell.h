@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/startup/appearance_sync.h"
 #include "fake_chain.h"
 #include "page_harness.h"
 #include "presentation/controllers/currency_board_page_controller.h"
@@ -22,14 +23,19 @@
 
 // The whole program through its real root view and route table, on the fake repository: a
 // returning user in English with `board` chosen onto the board, every other call answered empty.
-// Tests drive it with the mouse as a clerk would.
+// The string table of `language` (English when none is given) is in effect as at start-up, and
+// the stored `themeMode` ("light" or "dark") when one is given. Tests drive it with the mouse as a
+// clerk would.
 struct ProgramShell
 {
-    ProgramShell(const QString &settingsPath, const QList<CurrenciesBoardResponse> &board)
+    ProgramShell(const QString &settingsPath, const QList<CurrenciesBoardResponse> &board,
+                 const QString &language = QString(), const QString &themeMode = QString())
         : preferences(settingsPath, QSettings::IniFormat)
     {
         preferences.setValue(KelvoAppController::firstUseKey, true);
-        preferences.setValue(KelvoAppController::appLocaleKey, QStringLiteral("en"));
+        preferences.setValue(KelvoAppController::appLocaleKey, language.isEmpty() ? QStringLiteral("en") : language);
+        if (!themeMode.isEmpty())
+            preferences.setValue(KelvoAppController::themeModeKey, themeMode);
         QStringList symbols;
         for (const CurrenciesBoardResponse &record : board)
             symbols.append(record.symbol().value_or(QString()));
@@ -40,7 +46,9 @@ struct ProgramShell
         chain.repository.letterRandom.answerSuccess(LetterResponse());
         chain.repository.timeSeries.answerSuccess(TimeSeriesResponse());
         chain.repository.vat.answerSuccess({});
-        app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier, &ui.theme());
+        app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier);
+        appearance = std::make_unique<AppearanceSync>(*app, ui.theme());
+        appearance->setEngine(&engine);
         app->onInit();
         navigator = std::make_unique<Navigator>(AppPages::pages());
         context.reset(new RouteContext{chain.useCases, *app, preferences, notifier, *navigator, QString(), QString(),
@@ -123,6 +131,7 @@ struct ProgramShell
     RecordingNotifier notifier;
     QSettings preferences;
     std::unique_ptr<KelvoAppController> app;
+    std::unique_ptr<AppearanceSync> appearance;
     std::unique_ptr<Navigator> navigator;
     std::unique_ptr<RouteContext> context;
     QQmlApplicationEngine engine;

@@ -156,8 +156,9 @@ private slots:
         // High and Low only on registered tiles.
         const auto highLines = board.view.findVisible(QStringLiteral("highLine"));
         QCOMPARE(highLines.size(), 2);
-        QCOMPARE(highLines.at(1)->property("text").toString(), "High : 0.0000");
-        QCOMPARE(board.view.findVisible(QStringLiteral("lowLine")).at(1)->property("text").toString(),
+        // (Read without the marks that keep the line left to right.)
+        QCOMPARE(highLines.at(1)->property("text").toString().remove(QChar(0x200E)), "High : 0.0000");
+        QCOMPARE(board.view.findVisible(QStringLiteral("lowLine")).at(1)->property("text").toString().remove(QChar(0x200E)),
                  "Low : 1.6000");
 
         // A Kelvo display chosen elsewhere changes nothing until the board is re-quoted.

@@ -395,6 +395,38 @@ private slots:
         QCOMPARE(page.text("rateText"), "1.10000000");
     }
 
+    // Buy and sell open with the stored display currency chosen in their selector, the one the
+    // figures are quoted in, whichever of the five it is.
+    void theSelectorShowsTheStoredDisplayCurrency_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("mode");
+        const QList<std::pair<Currency, const char *>> types{
+            {Currency::Kelvo, "Kelvo"}, {Currency::Euro, "euro"}, {Currency::Aed, "AED"},
+            {Currency::Tether, "tether"}, {Currency::Dollar, "dollar"}};
+        for (qsizetype position = 0; position < types.size(); ++position) {
+            for (const char *mode : {"modeTab0", "modeTab2"}) {
+                QTest::addRow("%s, %s", types.at(position).second, mode)
+                    << int(types.at(position).first) << int(position) << QString::fromLatin1(mode);
+            }
+        }
+    }
+    void theSelectorShowsTheStoredDisplayCurrency()
+    {
+        QFETCH(int, type);
+        QFETCH(int, position);
+        QFETCH(QString, mode);
+        Calculator page;
+        page.data.app->setSelectedCurrency(Currency(type));
+        QVERIFY(page.open());
+        page.click(mode);
+        QTRY_VERIFY(page.item("displayCurrency")->isVisible());
+        QQuickItem *selector = page.item("displayCurrency");
+        QCOMPARE(selector->property("currentIndex").toInt(), position);
+        QVERIFY(!selector->property("displayText").toString().isEmpty());
+    }
+
     void theProfitDetailsIgnoreInputWhileOff()
     {
         Calculator page;

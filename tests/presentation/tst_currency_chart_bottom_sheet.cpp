@@ -36,6 +36,9 @@ namespace {
 const QString sheetUrl = QStringLiteral("qrc:/qt/qml/Kelvo/widgets/chart/CurrencyChartBottomSheet.qml");
 const QColor green(0x29, 0xAA, 0x5F);
 const QColor red(0xCE, 0x45, 0x3E);
+// The change line is text: the palette's figure colours, which read on the light sheet.
+const QColor risingText = AppPalette::forBrightness(false).high;
+const QColor fallingText = AppPalette::forBrightness(false).low;
 const QColor white(Qt::white);
 
 // The chart alone on white, 500 wide and 232 high (a plot of 210 over the 22-pixel label strip).
@@ -481,7 +484,7 @@ private slots:
         QVERIFY(!s.shown("chartProgress"));
         QCOMPARE(s.text("chartLastPrice"), QStringLiteral("0.0000"));
         QCOMPARE(s.text("chartChange"), QStringLiteral("0.0000٪ ↑"));
-        QCOMPARE(s.item("chartChange")->property("color").value<QColor>(), green);
+        QCOMPARE(s.item("chartChange")->property("color").value<QColor>(), risingText);
         QVERIFY(s.data.notifier.messages.isEmpty());
     }
 
@@ -502,7 +505,7 @@ private slots:
         s.data.repository.timeSeries.answerSuccess(answer(hourly({100, 97.5})));
         QVERIFY(s.open());
         QTRY_COMPARE(s.text("chartChange"), QStringLiteral("2.5000٪ ↓"));
-        QCOMPARE(s.item("chartChange")->property("color").value<QColor>(), red);
+        QCOMPARE(s.item("chartChange")->property("color").value<QColor>(), fallingText);
         QCOMPARE(s.text("chartLastPrice"), QStringLiteral("97.5000"));
     }
 

@@ -2,6 +2,7 @@
 // at once, marked with their time, until this run's answer replaces them; a failing fetch leaves
 // them; the detail sheet gets the day's stored history and the chart the stored line.
 
+#include "app/startup/appearance_sync.h"
 #include "board_fixture.h"
 #include "domain/usecase/fetch_currencies_use_case.h"
 #include "domain/usecase/fetch_rate_history_use_case.h"
@@ -46,7 +47,8 @@ struct StoredFixture
     StoredFixture()
     {
         preferences = std::make_unique<QSettings>(dir.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat);
-        app = std::make_unique<KelvoAppController>(preferences.get(), &prefLang, &notifier, &theme);
+        app = std::make_unique<KelvoAppController>(preferences.get(), &prefLang, &notifier);
+        appearance = std::make_unique<AppearanceSync>(*app, theme);
         board = std::make_unique<CurrencyBoardPageController>(CurrencyBoardPageController::Dependencies{
             boardUseCase, groupsUseCase, letterUseCase, *app, *preferences, notifier, &loadStored, &history, &forget});
         board->setClock([] { return QDateTime(QDate(2026, 3, 2), QTime(15, 0)); });
@@ -83,6 +85,7 @@ struct StoredFixture
     ThemeHolder theme{&dimens};
     std::unique_ptr<QSettings> preferences;
     std::unique_ptr<KelvoAppController> app;
+    std::unique_ptr<AppearanceSync> appearance;
     std::unique_ptr<CurrencyBoardPageController> board;
     std::unique_ptr<CurrencyCalculatorPageController> calculator;
     std::unique_ptr<CurrencyChartBottomSheetController> chart;

@@ -122,6 +122,9 @@ class TestHostilePictures : public QObject
 private slots:
     void initTestCase()
     {
+        // The pictures here are refused on purpose: the guard says so, and the picture's view
+        // reports its cancelled or failed transfer.
+        PageHarness::expectedWarnings = QStringLiteral("^Picture refused: |QQuickImage\\*: (?:Operation canceled|Error transferring)|^libpng error: Read Error");
         registerApplicationFonts();
         ProcessMemory::countHeap();
         _served.insert("/thin-1x200.png", {pngOf(1, 200), "image/png"});

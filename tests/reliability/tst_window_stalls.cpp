@@ -12,6 +12,7 @@
 #include "root_view.h"
 #include "ui_stall_probe.h"
 #include "presentation/controllers/bin_checker_page_controller.h"
+#include "app/startup/appearance_sync.h"
 #include "presentation/controllers/kelvo_app_controller.h"
 #include "presentation/controllers/swift_checker_page_controller.h"
 #include "presentation/controllers/vat_checker_page_controller.h"
@@ -52,7 +53,9 @@ struct Shell
         chain.repository.currenciesBoard.answerSuccess({});
         chain.repository.groupIdCurrencies.answerSuccess({});
         chain.repository.letterRandom.answerSuccess(LetterResponse());
-        app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier, &ui.theme());
+        app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier);
+        appearance = std::make_unique<AppearanceSync>(*app, ui.theme());
+        appearance->setEngine(&engine);
         app->onInit();
         navigator = std::make_unique<Navigator>(AppPages::pages());
         context.reset(new RouteContext{chain.useCases, *app, preferences, notifier, *navigator, QString(), QString(),
@@ -110,6 +113,7 @@ struct Shell
     RecordingNotifier notifier;
     QSettings preferences;
     std::unique_ptr<KelvoAppController> app;
+    std::unique_ptr<AppearanceSync> appearance;
     std::unique_ptr<Navigator> navigator;
     std::unique_ptr<RouteContext> context;
     QQmlApplicationEngine engine;

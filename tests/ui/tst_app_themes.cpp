@@ -1,6 +1,7 @@
 #include "presentation/theme/app_dimens_store.h"
 #include "presentation/theme/app_themes.h"
 #include "presentation/theme/theme_holder.h"
+#include "support/wcag_contrast.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -81,8 +82,8 @@ private slots:
         row("body small text", [](const AppTheme &t) { return t.textTheme.bodySmall.color; }, 0xFF1C1C1E, 0xFFD0D0D0);
         row("accent violet", [](const AppTheme &t) { return t.palette.accentViolet; }, 0xFF8561F0, 0xFF8561F0);
         row("deep purple", [](const AppTheme &t) { return t.palette.deepPurpleAccent; }, 0xFF7C4DFF, 0xFF7C4DFF);
-        row("button green", [](const AppTheme &t) { return t.palette.buttonGreen; }, 0xFF3A916B, 0xFF3A916B);
-        row("secondary text", [](const AppTheme &t) { return t.palette.secondaryText; }, 0xFF717171, 0xFF717171);
+        row("button green", [](const AppTheme &t) { return t.palette.buttonGreen; }, 0xFF2F7D5A, 0xFF2F7D5A);
+        row("secondary text", [](const AppTheme &t) { return t.palette.secondaryText; }, 0xFF6B6B6B, 0xFF9A9A9A);
         row("field border", [](const AppTheme &t) { return t.palette.fieldBorder; }, 0xFFDEDEDE, 0xFF2B2B2B);
         row("field fill", [](const AppTheme &t) { return t.palette.fieldFill; }, 0xFFFFFFFF, 0xFF191919);
         row("switch off", [](const AppTheme &t) { return t.palette.switchTrackOff; }, 0xFFC3C3C3, 0xFF2B2B2B);
@@ -96,6 +97,68 @@ private slots:
         QFETCH(QRgb, dark);
         QCOMPARE(colorOf(AppThemes::lightTheme(QLocale(QStringLiteral("en")))).rgba(), light);
         QCOMPARE(colorOf(AppThemes::darkTheme(QLocale(QStringLiteral("en")))).rgba(), dark);
+    }
+
+    // Each text colour against every surface it is drawn on, in both themes, at the size it is
+    // drawn (small text needs 4.5:1, large text 3:1).
+    void textReadsOnItsSurfaces_data()
+    {
+        QTest::addColumn<ColorOf>("text");
+        QTest::addColumn<ColorOf>("surface");
+        QTest::addColumn<double>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        const QList<std::pair<const char *, ColorOf>> surfaces{
+            {"page", [](const AppTheme &t) { return t.scaffoldBackgroundColor; }},
+            {"app bar", [](const AppTheme &t) { return t.appBarTheme.backgroundColor; }},
+            {"dialog", [](const AppTheme &t) { return t.dialogBackgroundColor; }},
+            {"sheet", [](const AppTheme &t) { return t.bottomSheetBackgroundColor; }},
+            {"drawer", [](const AppTheme &t) { return t.drawerBackgroundColor; }},
+            {"card", [](const AppTheme &t) { return t.palette.card; }},
+            {"panel", [](const AppTheme &t) { return t.palette.panel; }},
+            {"field", [](const AppTheme &t) { return t.palette.fieldFill; }},
+            {"number field", [](const AppTheme &t) { return t.palette.numberFieldFill; }},
+        };
+        const QList<std::pair<const char *, ColorOf>> texts{
+            {"text", [](const AppTheme &t) { return t.textColor; }},
+            {"secondary text", [](const AppTheme &t) { return t.palette.secondaryText; }},
+            {"warning", [](const AppTheme &t) { return t.palette.warning; }},
+            {"accent text", [](const AppTheme &t) { return t.palette.accentText; }},
+        };
+        for (const auto &[textName, text] : texts) {
+            for (const auto &[surfaceName, surface] : surfaces)
+                QTest::addRow("%s on %s", textName, surfaceName) << text << surface << 14.0 << false;
+        }
+        const ColorOf card = [](const AppTheme &t) { return t.palette.card; };
+        QTest::newRow("high on card") << ColorOf([](const AppTheme &t) { return t.palette.high; }) << card << 14.0 << false;
+        QTest::newRow("low on card") << ColorOf([](const AppTheme &t) { return t.palette.low; }) << card << 14.0 << false;
+        QTest::newRow("label on the green button")
+            << ColorOf([](const AppTheme &t) { return t.palette.onAccent; })
+            << ColorOf([](const AppTheme &t) { return t.palette.buttonGreen; }) << 16.0 << true;
+        QTest::newRow("dollar sign on the money circle")
+            << ColorOf([](const AppTheme &t) { return t.palette.onMoneyCircle; })
+            << ColorOf([](const AppTheme &t) { return t.palette.moneyCircle; }) << 14.0 << false;
+        QTest::newRow("notification")
+            << ColorOf([](const AppTheme &t) { return t.palette.notificationText; })
+            << ColorOf([](const AppTheme &t) { return t.palette.notificationCard; }) << 14.0 << false;
+        QTest::newRow("the title's violet in the app bar")
+            << ColorOf([](const AppTheme &t) { return t.palette.accentViolet; })
+            << ColorOf([](const AppTheme &t) { return t.appBarTheme.backgroundColor; }) << 28.0 << true;
+    }
+    void textReadsOnItsSurfaces()
+    {
+        QFETCH(ColorOf, text);
+        QFETCH(ColorOf, surface);
+        QFETCH(double, pixelSize);
+        QFETCH(bool, bold);
+        for (const bool dark : {false, true}) {
+            const AppTheme theme = dark ? AppThemes::darkTheme(QLocale(QStringLiteral("en")))
+                                        : AppThemes::lightTheme(QLocale(QStringLiteral("en")));
+            const double contrast = WcagContrast::ratio(text(theme), surface(theme));
+            QVERIFY2(contrast >= WcagContrast::required(pixelSize, bold),
+                     qPrintable(QStringLiteral("%1 theme: %2 on %3 is %4:1")
+                                    .arg(dark ? u"dark" : u"light", text(theme).name(), surface(theme).name())
+                                    .arg(contrast, 0, 'f', 2)));
+        }
     }
 
     void brightnessAndElevation()

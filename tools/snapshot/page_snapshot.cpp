@@ -53,11 +53,15 @@ int runPageSnapshot(QGuiApplication &app, const QStringList &arguments)
     const QCommandLineOption language(QStringLiteral("lang"), QStringLiteral("Language code."), QStringLiteral("code"), QStringLiteral("en"));
     const QCommandLineOption theme(QStringLiteral("theme"), QStringLiteral("light or dark."), QStringLiteral("theme"), QStringLiteral("light"));
     const QCommandLineOption output(QStringLiteral("out"), QStringLiteral("PNG file."), QStringLiteral("file"));
-    parser.addOptions({page, language, theme, output});
+    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size WIDTHxHEIGHT (default: the program's own)."),
+                                  QStringLiteral("size"));
+    parser.addOptions({page, language, theme, output, size});
     if (!parser.parse(arguments) || !parser.isSet(page) || !parser.isSet(output))
         return fail(QStringLiteral("--page NAME and --out FILE are required"));
     const QString pageName = parser.value(page);
     const QString outputPath = parser.value(output);
+    const QStringList sizeParts = parser.value(size).split(QLatin1Char('x'));
+    const QSize windowSize = sizeParts.size() == 2 ? QSize(sizeParts[0].toInt(), sizeParts[1].toInt()) : QSize();
 
     QGuiApplication::setOrganizationName(QStringLiteral("KELVO"));
     // The choices a person would have made, stored before the program starts.
@@ -91,6 +95,8 @@ int runPageSnapshot(QGuiApplication &app, const QStringList &arguments)
         QGuiApplication::exit(exitCode);
     });
     QObject::connect(&startup, &AppStartup::firstFramePresented, &app, [&] {
+        if (windowSize.isValid() && startup.window())
+            startup.window()->resize(windowSize);
         if (pageName == QLatin1String("splash")) {
             settleThenGrab(900);
             return;

@@ -109,5 +109,35 @@
         <source>%1 more results not shown</source>
         <translation>لم تُعرض %1 نتيجة أخرى</translation>
     </message>
+    <message id="tabCalculator">
+        <source>Calculator</source>
+        <extracomment>A tab of the home page's bottom bar.</extracomment>
+        <translation>الآلة الحاسبة</translation>
+    </message>
+    <message id="tabBoard">
+        <source>Currency board</source>
+        <extracomment>A tab of the home page's bottom bar.</extracomment>
+        <translation>لوحة العملات</translation>
+    </message>
+    <message id="tabTools">
+        <source>Banking tools</source>
+        <extracomment>A tab of the home page's bottom bar.</extracomment>
+        <translation>الأدوات المصرفية</translation>
+    </message>
+    <message id="navBack">
+        <source>Back</source>
+        <extracomment>The app bar's button that leaves a page.</extracomment>
+        <translation>رجوع</translation>
+    </message>
+    <message id="navMenu">
+        <source>Menu</source>
+        <extracomment>The app bar's button that opens the drawer.</extracomment>
+        <translation>القائمة</translation>
+    </message>
+    <message id="shareResult">
+        <source>Share</source>
+        <extracomment>The button of a result card that shares its report.</extracomment>
+        <translation>مشاركة</translation>
+    </message>
 </context>
 </TS>

@@ -109,5 +109,35 @@
         <source>%1 more results not shown</source>
         <translation>%1 نتیجهٔ دیگر نشان داده نشد</translation>
     </message>
+    <message id="tabCalculator">
+        <source>Calculator</source>
+        <extracomment>A tab of the home page's bottom bar.</extracomment>
+        <translation>ماشین‌حساب</translation>
+    </message>
+    <message id="tabBoard">
+        <source>Currency board</source>
+        <extracomment>A tab of the home page's bottom bar.</extracomment>
+        <translation>تابلوی ارز</translation>
+    </message>
+    <message id="tabTools">
+        <source>Banking tools</source>
+        <extracomment>A tab of the home page's bottom bar.</extracomment>
+        <translation>ابزارهای بانکی</translation>
+    </message>
+    <message id="navBack">
+        <source>Back</source>
+        <extracomment>The app bar's button that leaves a page.</extracomment>
+        <translation>بازگشت</translation>
+    </message>
+    <message id="navMenu">
+        <source>Menu</source>
+        <extracomment>The app bar's button that opens the drawer.</extracomment>
+        <translation>منو</translation>
+    </message>
+    <message id="shareResult">
+        <source>Share</source>
+        <extracomment>The button of a result card that shares its report.</extracomment>
+        <translation>اشتراک‌گذاری</translation>
+    </message>
 </context>
 </TS>

@@ -109,5 +109,35 @@
         <source>%1 more results not shown</source>
         <translation>%1 sonuç daha gösterilmedi</translation>
     </message>
+    <message id="tabCalculator">
+        <source>Calculator</source>
+        <extracomment>A tab of the home page's bottom bar.</extracomment>
+        <translation>Hesap makinesi</translation>
+    </message>
+    <message id="tabBoard">
+        <source>Currency board</source>
+        <extracomment>A tab of the home page's bottom bar.</extracomment>
+        <translation>Döviz panosu</translation>
+    </message>
+    <message id="tabTools">
+        <source>Banking tools</source>
+        <extracomment>A tab of the home page's bottom bar.</extracomment>
+        <translation>Bankacılık araçları</translation>
+    </message>
+    <message id="navBack">
+        <source>Back</source>
+        <extracomment>The app bar's button that leaves a page.</extracomment>
+        <translation>Geri</translation>
+    </message>
+    <message id="navMenu">
+        <source>Menu</source>
+        <extracomment>The app bar's button that opens the drawer.</extracomment>
+        <translation>Menü</translation>
+    </message>
+    <message id="shareResult">
+        <source>Share</source>
+        <extracomment>The button of a result card that shares its report.</extracomment>
+        <translation>Paylaş</translation>
+    </message>
 </context>
 </TS>

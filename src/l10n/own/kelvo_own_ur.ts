@@ -109,5 +109,35 @@
         <source>%1 more results not shown</source>
         <translation>مزید %1 نتائج نہیں دکھائے گئے</translation>
     </message>
+    <message id="tabCalculator">
+        <source>Calculator</source>
+        <extracomment>A tab of the home page's bottom bar.</extracomment>
+        <translation>کیلکولیٹر</translation>
+    </message>
+    <message id="tabBoard">
+        <source>Currency board</source>
+        <extracomment>A tab of the home page's bottom bar.</extracomment>
+        <translation>کرنسی بورڈ</translation>
+    </message>
+    <message id="tabTools">
+        <source>Banking tools</source>
+        <extracomment>A tab of the home page's bottom bar.</extracomment>
+        <translation>بینکاری کے اوزار</translation>
+    </message>
+    <message id="navBack">
+        <source>Back</source>
+        <extracomment>The app bar's button that leaves a page.</extracomment>
+        <translation>واپس</translation>
+    </message>
+    <message id="navMenu">
+        <source>Menu</source>
+        <extracomment>The app bar's button that opens the drawer.</extracomment>
+        <translation>مینو</translation>
+    </message>
+    <message id="shareResult">
+        <source>Share</source>
+        <extracomment>The button of a result card that shares its report.</extracomment>
+        <translation>شیئر کریں</translation>
+    </message>
 </context>
 </TS>

@@ -72,6 +72,12 @@ CurrencyBoardPageController::CurrencyBoardPageController(const Dependencies &dep
 {
     _refreshTimer.setInterval(defaultRefreshInterval);
     connect(&_refreshTimer, &QTimer::timeout, this, [this] { _fetchBoard(true); });
+    // The time is written in the digits of the language shown: a new language writes it anew,
+    // as a start in that language would.
+    connect(&_appController, &KelvoAppController::appearanceChanged, this, [this] {
+        if (_lastUpdateAt.isValid())
+            _setLastUpdateTime(_lastUpdateAt);
+    });
 }
 
 CurrencyBoardPageController::~CurrencyBoardPageController() = default;
@@ -166,8 +172,10 @@ void CurrencyBoardPageController::_setFailedRefreshes(int count)
         emit ratesStaleChanged();
 }
 
-void CurrencyBoardPageController::_setLastUpdateTime(const QString &text)
+void CurrencyBoardPageController::_setLastUpdateTime(const QDateTime &at)
 {
+    _lastUpdateAt = at;
+    const QString text = QLocale().toString(at, dateTimePattern);
     if (text == _lastUpdateTime)
         return;
     _lastUpdateTime = text;
@@ -176,7 +184,7 @@ void CurrencyBoardPageController::_setLastUpdateTime(const QString &text)
 
 void CurrencyBoardPageController::_applyBoard(QList<CurrenciesBoardResponse> records)
 {
-    _setLastUpdateTime(getCurrentFormattedDateTime());
+    _setLastUpdateTime(_clock());
     // The records wait for the reference rates, so they are re-quoted with the newest ones; a
     // failure of that fetch still lets them through with the rates held so far.
     Async::whenReady(fetchRateGroupsCurrencies(), this, [this, records = std::move(records)]() mutable {
@@ -216,7 +224,7 @@ void CurrencyBoardPageController::_applyStoredRates(const StoredRates &stored)
     }
     if (!stored.board)
         return;
-    _setLastUpdateTime(QLocale().toString(stored.board->receivedAt, dateTimePattern));
+    _setLastUpdateTime(stored.board->receivedAt);
     _setShowingStoredRates(true);
     _setRecords(stored.board->value);
 }

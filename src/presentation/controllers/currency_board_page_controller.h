@@ -185,7 +185,8 @@ private:
     void _setShowingStoredRates(bool showing);
     void _setRecords(QList<CurrenciesBoardResponse> records);
     void _mergeRateGroups(const CurrencyGroupMap &groups);
-    void _setLastUpdateTime(const QString &text);
+    // The moment of the rates shown, written in the formatting locale of the moment.
+    void _setLastUpdateTime(const QDateTime &at);
 
     FetchCurrenciesBoardUseCase &_fetchCurrenciesBoard;
     FetchGroupIdCurrenciesUseCase &_fetchGroupIdCurrencies;
@@ -204,6 +205,7 @@ private:
     CurrencyGroupMap _rateGroups;
     LetterResponse _letter;
     QString _lastUpdateTime;
+    QDateTime _lastUpdateAt;
     bool _isLoading = false;
     int _failedRefreshes = 0;
     bool _showingStoredRates = false;

@@ -18,8 +18,8 @@ const QString fallbackCurrencySymbol = QStringLiteral("USD_IST");
 } // namespace
 
 KelvoAppController::KelvoAppController(QSettings *preferences, FetchPrefLangUseCase *useCase,
-                                       Notifier *notifier, QObject *parent)
-    : QObject(parent)
+                                       Notifier *notifier)
+    : QObject(nullptr)
     , _preferences(preferences)
     , _fetchPrefLangUseCase(useCase)
     , _notifier(notifier)

@@ -44,8 +44,8 @@ public:
     static inline const QString savedCurrencyTypeKey = QStringLiteral("saved_currency_type");
 
     // None is owned; all outlive the controller.
-    KelvoAppController(QSettings *preferences, FetchPrefLangUseCase *useCase, Notifier *notifier,
-                       QObject *parent = nullptr);
+    // No parent: its owner holds it, and a stray pointer (a theme) must not become one.
+    KelvoAppController(QSettings *preferences, FetchPrefLangUseCase *useCase, Notifier *notifier);
 
     // Restores language, display currency and theme, or on a first run asks the service.
     void onInit();

@@ -20,6 +20,8 @@ void DatePickerModel::start(const QString &fieldText)
 {
     _locale = QLocale();
     _locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    // The formatting locale is US English for most languages: month names would be English.
+    _monthNames = _language.isEmpty() ? _locale : QLocale(_language);
     // A clock set before 2000 would leave no range at all: the range then holds its first day.
     _maximum = std::max(_clock().date(), minimumDate());
 
@@ -87,7 +89,7 @@ void DatePickerModel::_moveTo(int year, int month, int day)
     if (_months.size() != monthCount) {
         _months.clear();
         for (int m = 1; m <= monthCount; ++m)
-            _months.append(_locale.standaloneMonthName(m, QLocale::LongFormat));
+            _months.append(_monthNames.standaloneMonthName(m, QLocale::LongFormat));
         emit monthsChanged();
     }
     if (_days.size() != dayCount) {

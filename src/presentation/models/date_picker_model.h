@@ -28,6 +28,9 @@ class DatePickerModel : public QObject
     Q_PROPERTY(int dayIndex READ dayIndex WRITE setDayIndex NOTIFY dateChanged)
     Q_PROPERTY(QDate date READ date NOTIFY dateChanged)
     Q_PROPERTY(QString text READ text NOTIFY dateChanged)
+    // The language the months are named in (a code such as "de"); the formatting locale's while
+    // empty. Digits stay the formatting locale's: only the names are read.
+    Q_PROPERTY(QString language MEMBER _language)
 
 public:
     using Clock = std::function<QDateTime()>;
@@ -77,6 +80,8 @@ private:
 
     Clock _clock;
     QLocale _locale;
+    QString _language;
+    QLocale _monthNames;
     QDate _maximum;
     QDate _date;
     QStringList _years;

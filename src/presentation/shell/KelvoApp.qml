@@ -27,6 +27,26 @@ ApplicationWindow {
     title: "KELVO"
     color: Theme.current.scaffoldBackgroundColor
     font.family: Theme.fontFamily
+    // The controls' own parts (a drop-down's list, its entries, a tooltip, a menu) draw with the
+    // window's palette: the theme's, or they stay light with the dark theme's text on them.
+    palette.window: Theme.palette.card
+    palette.windowText: Theme.textColor
+    palette.base: Theme.palette.fieldFill
+    palette.alternateBase: Theme.palette.panel
+    palette.text: Theme.textColor
+    palette.button: Theme.palette.fieldFill
+    palette.buttonText: Theme.textColor
+    palette.brightText: Theme.textColor
+    palette.light: Theme.palette.panel
+    palette.midlight: Theme.palette.fieldBorder
+    palette.mid: Theme.palette.cardOutline
+    palette.dark: Theme.palette.cardOutline
+    palette.shadow: Theme.palette.shadow
+    palette.highlight: Theme.palette.accentViolet
+    palette.highlightedText: Theme.textColor
+    palette.toolTipBase: Theme.palette.card
+    palette.toolTipText: Theme.textColor
+    palette.placeholderText: Theme.palette.secondaryText
 
     LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true

@@ -25,8 +25,13 @@ FocusScope {
     property bool pullRefreshing: false
 
     // A tile of the grid: the record's roles, and a tap that opens the sheet of its currency.
+    // Tab and Shift+Tab step through the board's records in order, making the row of the next
+    // one when it is not yet there: the list only holds the rows near the view.
     component Tile: CurrencyBoardItem {
         id: tile
+        required property int index
+        property int firstRecord: 0
+        readonly property int record: firstRecord + index
         required title
         required symbol
         required image
@@ -38,6 +43,8 @@ FocusScope {
         width: page.cellSize
         height: page.cellSize
         onTapped: page.openRecord(tile.symbol, tile.isRegister)
+        Keys.onTabPressed: page.focusRecord(tile.record + 1, true)
+        Keys.onBacktabPressed: page.focusRecord(tile.record - 1, false)
     }
 
     Connections {
@@ -59,6 +66,34 @@ FocusScope {
     function refreshByPull() {
         page.pullRefreshing = true;
         page.controller.fetchCurrencies();
+    }
+
+    // The list's row of a record: the first row, then the banner's, then the others.
+    function rowOfRecord(record: int): int {
+        return record < page.columns ? 0 : Math.floor(record / page.columns) + 1;
+    }
+
+    // Gives the keys to the tile of `record`, scrolled into view; past either end of the board,
+    // to what comes after (forward) or before it in the page's Tab order.
+    function focusRecord(record: int, forward: bool) {
+        if (record < 0) {
+            const before = enterFromTop.nextItemInFocusChain(false);
+            if (before)
+                before.forceActiveFocus(Qt.BacktabFocusReason);
+            return;
+        }
+        if (record >= page.recordCount || !rows.visible) {
+            const after = enterFromBottom.nextItemInFocusChain(true);
+            if (after)
+                after.forceActiveFocus(Qt.TabFocusReason);
+            return;
+        }
+        const row = page.rowOfRecord(record);
+        rows.positionViewAtIndex(row, ListView.Contain);
+        const rowItem = rows.itemAtIndex(row);
+        const tile = rowItem ? rowItem.tileAt(record - rowItem.firstRecord) : null;
+        if (tile)
+            tile.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
     }
 
     function openRecord(symbol: string, registered: bool) {
@@ -169,6 +204,20 @@ FocusScope {
                      || placeholders.contentY < -AppDimens.spaceL
         }
 
+        // The board's two doors in the Tab order: Tab arrives at the first tile, Shift+Tab from
+        // below at the last one, whichever rows the list holds at the time. The tiles' own Tab
+        // and Shift+Tab step between records, so the list's order of its rows never counts.
+        Item {
+            id: enterFromTop
+            activeFocusOnTab: true
+            // Passed on once the window has finished giving it the focus. (Qt 6.4 describes
+            // callLater to the QML tools as a property, not a method.)
+            onActiveFocusChanged: {
+                if (activeFocus)
+                    Qt.callLater(page.focusRecord, 0, true); // qmllint disable type
+            }
+        }
+
         // The first row of tiles, the banner, then the other rows. They stay in place under the
         // placeholders while a refresh runs.
         ListView {
@@ -191,44 +240,11 @@ FocusScope {
             }
             ScrollBar.vertical: ScrollBar {}
 
-            delegate: Item {
-                id: rowItem
-                required property int index
-                readonly property bool isBanner: index === 1
-                width: rows.width
-                height: isBanner ? (banner.item ? banner.item.implicitHeight : 0) : page.cellSize
+            delegate: BoardRow {}
+        }
 
-                // This row's records: the first row's, or those of a row under the banner.
-                RowRangeModel {
-                    id: rowRecords
-                    source: page.records
-                    first: Math.max(0, rowItem.index - 1) * page.columns
-                    limit: rowItem.isBanner ? 0 : page.columns
-                }
-
-                Row {
-                    width: parent.width
-                    spacing: page.gap
-                    Repeater {
-                        model: rowRecords
-                        delegate: Tile {}
-                    }
-                }
-
-                ComponentHost {
-                    id: banner
-                    width: parent.width
-                    fill: false
-                    active: rowItem.isBanner
-                    sourceComponent: LetterBanner {
-                        objectName: "letterBanner"
-                        width: rows.width
-                        letter: page.controller.letter
-                        isDark: Theme.dark
-                        bannerHeight: AppDimens.letterBannerHeight
-                    }
-                }
-            }
+        FocusFollower {
+            flickable: rows
         }
 
         // While any fetch runs: five rows of placeholders, pullable like the board.
@@ -256,6 +272,63 @@ FocusScope {
                         height: page.cellSize
                     }
                 }
+            }
+        }
+
+        Item {
+            id: enterFromBottom
+            activeFocusOnTab: true
+            onActiveFocusChanged: {
+                if (activeFocus)
+                    Qt.callLater(page.focusRecord, page.recordCount - 1, false); // qmllint disable type
+            }
+        }
+    }
+
+    // One row of the list: a row of tiles, or the letter banner (the list's second row).
+    component BoardRow: Item {
+        id: rowItem
+        required property int index
+        readonly property bool isBanner: index === 1
+        readonly property int firstRecord: rowRecords.first
+        width: ListView.view ? ListView.view.width : 0
+        height: isBanner ? (banner.item ? banner.item.implicitHeight : 0) : page.cellSize
+
+        function tileAt(position: int): Item {
+            return tiles.itemAt(position);
+        }
+
+        // This row's records: the first row's, or those of a row under the banner.
+        RowRangeModel {
+            id: rowRecords
+            source: page.records
+            first: Math.max(0, rowItem.index - 1) * page.columns
+            limit: rowItem.isBanner ? 0 : page.columns
+        }
+
+        Row {
+            width: parent.width
+            spacing: page.gap
+            Repeater {
+                id: tiles
+                model: rowRecords
+                delegate: Tile {
+                    firstRecord: rowRecords.first
+                }
+            }
+        }
+
+        ComponentHost {
+            id: banner
+            width: parent.width
+            fill: false
+            active: rowItem.isBanner
+            sourceComponent: LetterBanner {
+                objectName: "letterBanner"
+                width: rowItem.width
+                letter: page.controller.letter
+                isDark: Theme.dark
+                bannerHeight: AppDimens.letterBannerHeight
             }
         }
     }

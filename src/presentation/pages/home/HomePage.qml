@@ -43,9 +43,9 @@ AppScaffold {
                 spacing: AppDimens.space6xl
                 Repeater {
                     model: [
-                        { glyph: Glyphs.calculator, selectedGlyph: Glyphs.calculatorSelected, name: "Calculator" },
-                        { glyph: Glyphs.board, selectedGlyph: Glyphs.boardSelected, name: "Currency board" },
-                        { glyph: Glyphs.tools, selectedGlyph: Glyphs.toolsSelected, name: "Banking tools" }
+                        { glyph: Glyphs.calculator, selectedGlyph: Glyphs.calculatorSelected, name: qsTrId("tabCalculator") },
+                        { glyph: Glyphs.board, selectedGlyph: Glyphs.boardSelected, name: qsTrId("tabBoard") },
+                        { glyph: Glyphs.tools, selectedGlyph: Glyphs.toolsSelected, name: qsTrId("tabTools") }
                     ]
                     // A tab button, so the platform's accessibility tree reads it as a page tab;
                     // the controller, not a click, decides which one is checked.

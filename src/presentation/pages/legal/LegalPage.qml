@@ -40,4 +40,8 @@ AppScaffold {
             width: flick.width - 32
         }
     }
+
+    FocusFollower {
+        flickable: flick
+    }
 }

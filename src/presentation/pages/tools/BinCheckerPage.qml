@@ -53,7 +53,11 @@ CheckerPage {
     results: Component {
         // The list, and under it the line that says how many records it leaves out.
         Item {
+            FocusFollower {
+                flickable: resultList
+            }
             ListView {
+                id: resultList
                 objectName: "binList"
                 anchors.top: parent.top
                 anchors.left: parent.left

@@ -50,6 +50,7 @@ CheckerPage {
 
     results: Component {
         Flickable {
+            id: resultView
             contentHeight: card.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
@@ -69,6 +70,10 @@ CheckerPage {
                     width: parent.width
                     valid: page.controller.isValid
                 }
+            }
+
+            FocusFollower {
+                flickable: resultView
             }
         }
     }

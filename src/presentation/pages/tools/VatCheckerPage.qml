@@ -90,7 +90,11 @@ CheckerPage {
     results: Component {
         // The list, and under it the line that says how many records it leaves out.
         Item {
+            FocusFollower {
+                flickable: resultList
+            }
             ListView {
+                id: resultList
                 objectName: "vatList"
                 anchors.top: parent.top
                 anchors.left: parent.left
@@ -116,11 +120,13 @@ CheckerPage {
                     footer: Column {
                         objectName: "categoryBlock"
                         width: parent ? parent.width : 0
-                        topPadding: AppDimens.spaceXs
-                        bottomPadding: AppDimens.spaceXs
-                        spacing: AppDimens.space3xs
+                        // Six pixels above and below, two between label and value: fixed figures,
+                        // not tokens, which scale with the window (spaceXs is 7 on a desktop).
+                        topPadding: 6
+                        bottomPadding: 6
+                        spacing: 2
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: "Category: " + card.modelData.category.substring(0, 500)
+                        Accessible.name: "Category: " + categoryValue.text
 
                         Text {
                             objectName: "categoryLabel"
@@ -134,12 +140,12 @@ CheckerPage {
                         }
 
                         TextEdit {
+                            id: categoryValue
                             objectName: "categoryValue"
                             width: parent.width
                             // Laid out up to 500 characters, like a row's value: a server's text can be
                             // megabytes long.
-                            text: card.modelData.category.length > 500 ? card.modelData.category.substring(0, 500)
-                                                                        : card.modelData.category
+                            text: TextCut.cut(card.modelData.category, 500)
                             textFormat: TextEdit.PlainText
                             readOnly: true
                             selectByMouse: true
@@ -154,6 +160,8 @@ CheckerPage {
                             selectedTextColor: "white"
                             Accessible.role: Accessible.StaticText
                             Accessible.name: "Category: " + text
+
+                            TextContextMenu {}
                         }
                     }
                 }

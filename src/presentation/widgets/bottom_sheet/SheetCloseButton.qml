@@ -7,8 +7,8 @@ import Kelvo.Controls
 ToolButton {
     id: root
 
-    // The toolkit's own translation of its standard "Close".
-    readonly property string label: qsTranslate("QPlatformTheme", "Close")
+    // The table's "Close", in the language shown.
+    readonly property string label: qsTrId("shareClose")
 
     implicitWidth: AppDimens.controlHeight
     implicitHeight: AppDimens.controlHeight

@@ -163,7 +163,9 @@ FocusScope {
                 caption: ""
                 fitWidth: parent.width
                 horizontalAlignment: Text.AlignLeft
-                color: root.controller.isRising ? root.risingColor : root.fallingColor
+                // The figures' own green and red, which read as text on the sheet; the candles
+                // keep the brighter pair.
+                color: root.controller.isRising ? Theme.palette.high : Theme.palette.low
                 fullPixelSize: AppDimens.fontM
                 font.weight: Font.DemiBold
             }

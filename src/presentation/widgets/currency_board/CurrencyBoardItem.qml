@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Kelvo.Theme
 import Kelvo.Controls
 
@@ -66,6 +67,11 @@ Rectangle {
         cursorShape: Qt.PointingHandCursor
     }
 
+    // A name too long for the tile is cut there; the whole of it shows on hover.
+    ToolTip.visible: hover.hovered && (titleLine.truncated || symbolLine.truncated)
+    ToolTip.text: root.title + " " + root.symbol
+    ToolTip.delay: 600
+
     TapHandler {
         onTapped: root.tapped()
     }
@@ -88,6 +94,8 @@ Rectangle {
             Column {
                 width: heading.width - picture.width - heading.spacing
                 Text {
+                    id: titleLine
+                    objectName: "titleText"
                     width: parent.width
                     text: TextCut.cut(root.title, 200)
                     elide: Text.ElideRight
@@ -97,6 +105,7 @@ Rectangle {
                     color: Theme.textColor
                 }
                 Text {
+                    id: symbolLine
                     width: parent.width
                     text: TextCut.cut(root.symbol, 60)
                     elide: Text.ElideRight
@@ -125,23 +134,34 @@ Rectangle {
             LayoutMirroring.enabled: false
             LayoutMirroring.childrenInherit: true
 
+            // The marks make the line a left-to-right paragraph whose label is one run: without
+            // them a right-to-left label turns the whole line round, figures and all. The line
+            // shrinks to fit rather than lose a digit.
             Text {
                 objectName: "highLine"
                 width: parent.width
-                text: qsTrId("high") + " : " + root.buyPriceText
+                height: AppDimens.fontS * 1.4
+                text: "\u200E" + qsTrId("high") + "\u200E : " + root.buyPriceText
                 color: Theme.palette.high
                 font.family: Theme.latinFamily
                 font.pixelSize: AppDimens.fontS
-                elide: Text.ElideRight
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 6
+                horizontalAlignment: Text.AlignLeft
+                verticalAlignment: Text.AlignVCenter
             }
             Text {
                 objectName: "lowLine"
                 width: parent.width
-                text: qsTrId("low") + " : " + root.sellPriceText
+                height: AppDimens.fontS * 1.4
+                text: "\u200E" + qsTrId("low") + "\u200E : " + root.sellPriceText
                 color: Theme.palette.low
                 font.family: Theme.latinFamily
                 font.pixelSize: AppDimens.fontS
-                elide: Text.ElideRight
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 6
+                horizontalAlignment: Text.AlignLeft
+                verticalAlignment: Text.AlignVCenter
             }
         }
 
@@ -158,11 +178,11 @@ Rectangle {
             font.bold: true
             font.pixelSize: AppDimens.font4xl
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 12
+            // Smaller than any price needs at the narrowest tile: a figure is never cut.
+            minimumPixelSize: 6
             verticalAlignment: Text.AlignBottom
             horizontalAlignment: Text.AlignLeft
             maximumLineCount: 1
-            elide: Text.ElideRight
         }
     }
 }

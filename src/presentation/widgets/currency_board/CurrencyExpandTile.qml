@@ -71,6 +71,7 @@ Column {
             width: root.width
             height: AppDimens.controlHeight * 0.9
             leftPadding: AppDimens.spaceL
+            rightPadding: AppDimens.spaceL
             text: modelData.name
             checked: modelData.value === root.selected
             font.pixelSize: AppDimens.fontS
@@ -86,8 +87,9 @@ Column {
                 checked = Qt.binding(() => row.modelData.value === root.selected);
             }
             // Drawn here rather than by the style: the style's check-mark picture is never released.
+            // Placed by hand, so mirrored by hand: the box stays at the reading start.
             indicator: Rectangle {
-                x: row.leftPadding
+                x: row.mirrored ? row.width - width - row.rightPadding : row.leftPadding
                 y: (row.height - height) / 2
                 width: AppDimens.iconS
                 height: width
@@ -105,8 +107,11 @@ Column {
                 }
             }
             contentItem: Text {
-                leftPadding: row.indicator.width + row.spacing
+                leftPadding: row.mirrored ? 0 : row.indicator.width + row.spacing
+                rightPadding: row.mirrored ? row.indicator.width + row.spacing : 0
                 text: row.text
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
                 font: row.font
                 color: Theme.textColor
                 verticalAlignment: Text.AlignVCenter

@@ -63,7 +63,7 @@ Item {
         Text {
             anchors.centerIn: parent
             text: "$"
-            color: "white"
+            color: Theme.palette.onMoneyCircle
             font.bold: true
             font.family: Theme.latinFamily
             font.pixelSize: Math.max(1, Math.round(parent.width * 0.55))

@@ -22,7 +22,9 @@ ComboBox {
     model: choices
     textRole: "name"
     valueRole: "value"
-    currentIndex: indexOfValue(selected)
+    // Found in the list itself: indexOfValue() is asked before the box has read its model, and
+    // the binding would not run again while the stored value stays the same, leaving it blank.
+    currentIndex: choices.findIndex(choice => choice.value === selected)
     implicitHeight: AppDimens.controlHeight
     font.pixelSize: AppDimens.fontM
     Accessible.name: qsTrId("currencyType")

@@ -12,7 +12,8 @@ Rectangle {
     id: root
 
     required property CurrencyCalculatorPageController controller
-    readonly property color accent: Theme.palette.deepPurpleAccent
+    // The accent that reads as text on the panel in both themes (the deep purple falls short of it).
+    readonly property color accent: Theme.palette.accentText
 
     color: Theme.dark ? "#121212" : "#EAEAEA"
     implicitHeight: content.implicitHeight + 2 * AppDimens.space2xl
@@ -131,6 +132,17 @@ Rectangle {
                     }
                     return Math.ceil(largest);
                 }
+                // Beside the inputs the panel is half the page: the circles hug their labels
+                // there, rather than the last one run past the panel.
+                readonly property bool compact: {
+                    let label = 0;
+                    for (let i = 0; i < chipRepeater.count; ++i) {
+                        const chip = chipRepeater.itemAt(i) as ProfitChip;
+                        label = Math.max(label, chip ? Math.max(chip.implicitContentWidth, chip.implicitContentHeight) : 0);
+                    }
+                    return chipRepeater.count * (label + 2 * AppDimens.spaceXl)
+                           + (chipRepeater.count - 1) * AppDimens.spaceS > width;
+                }
                 spacing: chipRepeater.count > 1
                          ? Math.max(0, (width - chipRepeater.count * chipSize) / (chipRepeater.count - 1)) : 0
 
@@ -141,6 +153,7 @@ Rectangle {
                         required property int index
                         required property real modelData
                         objectName: "profitChip" + index
+                        padding: chips.compact ? AppDimens.spaceS : AppDimens.spaceXl
                         width: chips.chipSize
                         height: chips.chipSize
                         // The row by its id: a delegate being taken down has no parent any more.

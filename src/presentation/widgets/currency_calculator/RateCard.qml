@@ -8,7 +8,9 @@ Rectangle {
     id: root
 
     required property CurrencyCalculatorPageController controller
-    readonly property color accent: Theme.palette.deepPurpleAccent
+    // The accent that reads as text in both themes: the deep purple is too dark on the dark
+    // theme's grey band and falls just short on the light page beside the profit panel.
+    readonly property color accent: Theme.palette.accentText
 
     color: Theme.dark ? "#191919" : "white"
     radius: AppDimens.spaceM

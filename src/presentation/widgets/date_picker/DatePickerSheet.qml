@@ -33,6 +33,7 @@ BottomSheet {
 
     DatePickerModel {
         id: pending
+        language: Qt.uiLanguage
         onDateChanged: sheet._showPending()
     }
 
@@ -79,7 +80,7 @@ BottomSheet {
             font.family: Theme.fontFamily
             font.pixelSize: AppDimens.fontM
             font.weight: action.font.weight
-            color: Theme.palette.accentViolet
+            color: Theme.palette.accentText
             opacity: action.down ? 0.6 : 1
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -176,7 +177,8 @@ BottomSheet {
             font.family: Theme.fontFamily
             font.pixelSize: AppDimens.fontL
             color: Theme.textColor
-            opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2 + 0.5)
+            // The neighbours fade, but no further than still reads (4.5:1 on the sheet).
+            opacity: Math.max(0.65, 1.0 - 0.35 * Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2))
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }

@@ -63,7 +63,10 @@ Drawer {
     component DrawerEntry: ItemDelegate {
         id: entry
         property string glyphText: ""
-        height: AppDimens.controlHeight
+        // A long entry ("Allgemeine Geschäftsbedingungen") wraps rather than run off the edge.
+        height: Math.max(AppDimens.controlHeight, implicitHeight)
+        topPadding: AppDimens.spaceS
+        bottomPadding: AppDimens.spaceS
         Accessible.name: text
         Accessible.onPressAction: entry.clicked()
         // An item delegate takes no focus of its own; the drawer's entries are its buttons.
@@ -81,8 +84,11 @@ Drawer {
                 horizontalAlignment: Text.AlignHCenter
             }
             Text {
+                width: entry.availableWidth - AppDimens.iconM - parent.spacing
                 anchors.verticalCenter: parent.verticalCenter
                 text: entry.text
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
                 font.pixelSize: AppDimens.fontM
                 font.weight: Font.Medium
                 color: Theme.textColor
@@ -106,6 +112,7 @@ Drawer {
             contentHeight: entries.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
 
             Column {
                 id: entries
@@ -326,6 +333,10 @@ Drawer {
                     }
                 }
             }
+        }
+
+        FocusFollower {
+            flickable: list
         }
 
         Row {

@@ -42,12 +42,12 @@ Rectangle {
             width: AppDimens.controlHeight
             height: AppDimens.controlHeight
             focusPolicy: Qt.StrongFocus
-            Accessible.name: root.showBackButton ? "Back" : qsTrId("language") + ", " + qsTrId("showCurrenciesBy")
+            Accessible.name: root.showBackButton ? qsTrId("navBack") : qsTrId("language") + ", " + qsTrId("showCurrenciesBy")
             Accessible.onPressAction: button.clicked()
             Keys.onReturnPressed: button.clicked()
             Keys.onEnterPressed: button.clicked()
             ToolTip.visible: hovered
-            ToolTip.text: root.showBackButton ? "Back" : "Menu"
+            ToolTip.text: root.showBackButton ? qsTrId("navBack") : qsTrId("navMenu")
             ToolTip.delay: 600
             background: Rectangle {
                 radius: width / 2

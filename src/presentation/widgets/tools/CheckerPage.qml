@@ -44,33 +44,56 @@ AppScaffold {
         }
     }
 
-    ColumnLayout {
+    // On a window wide enough (every desktop window is) the inputs and Check stand at the start
+    // and the results fill the rest of the width at full height, so whole result cards show
+    // below no fold; a narrow window stacks them as one column.
+    readonly property bool sideBySide: width >= 900
+
+    GridLayout {
         anchors.fill: parent
         anchors.margins: AppDimens.spaceXl
-        spacing: AppDimens.spaceXl
+        columns: root.sideBySide ? 2 : 1
+        columnSpacing: AppDimens.space2xl
+        rowSpacing: AppDimens.spaceXl
 
-        Column {
-            id: input
-            Layout.fillWidth: true
-            spacing: AppDimens.spaceS
-        }
+        ColumnLayout {
+            objectName: "checkerForm"
+            Layout.fillWidth: !root.sideBySide
+            Layout.preferredWidth: root.sideBySide ? Math.min(480, root.width * 0.4) : -1
+            Layout.fillHeight: root.sideBySide
+            Layout.alignment: Qt.AlignTop
+            spacing: AppDimens.spaceXl
 
-        CustomButton {
-            objectName: "checkButton"
-            text: qsTrId("check")
-            showLoading: root.isLoading
-            width: root.fullWidthCheck ? implicitWidth : root.width / 2
-            Layout.fillWidth: root.fullWidthCheck
-            Layout.preferredWidth: root.fullWidthCheck ? -1 : root.width / 2
-            Layout.alignment: Qt.AlignHCenter
-            Accessible.name: text
-            onClicked: {
-                if (!root.isLoading)
-                    root.checkRequested();
+            Column {
+                id: input
+                Layout.fillWidth: true
+                spacing: AppDimens.spaceS
+            }
+
+            CustomButton {
+                objectName: "checkButton"
+                text: qsTrId("check")
+                showLoading: root.isLoading
+                readonly property real halfWidth: root.sideBySide ? parent.width : root.width / 2
+                width: root.fullWidthCheck ? implicitWidth : halfWidth
+                Layout.fillWidth: root.fullWidthCheck
+                Layout.preferredWidth: root.fullWidthCheck ? -1 : halfWidth
+                Layout.alignment: Qt.AlignHCenter
+                Accessible.name: text
+                onClicked: {
+                    if (!root.isLoading)
+                        root.checkRequested();
+                }
+            }
+
+            Item {
+                visible: root.sideBySide
+                Layout.fillHeight: true
             }
         }
 
         Item {
+            objectName: "resultArea"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true

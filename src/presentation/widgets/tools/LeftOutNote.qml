@@ -11,8 +11,9 @@ Text {
     height: visible ? implicitHeight + 2 * AppDimens.spaceM : 0
     topPadding: AppDimens.spaceM
     bottomPadding: AppDimens.spaceM
-    // Latin digits with comma grouping, in every language.
-    text: qsTrId("resultsNotShown").arg(Number(count).toLocaleString(Qt.locale("en_US"), "f", 0))
+    // Latin digits with comma grouping, in every language; no text to fill while nothing is left
+    // out.
+    text: count > 0 ? qsTrId("resultsNotShown").arg(Number(count).toLocaleString(Qt.locale("en_US"), "f", 0)) : ""
     textFormat: Text.PlainText
     horizontalAlignment: Text.AlignHCenter
     wrapMode: Text.Wrap

@@ -13,9 +13,9 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     Accessible.role: Accessible.Button
-    Accessible.name: "Share"
+    Accessible.name: qsTrId("shareResult")
     ToolTip.visible: hovered
-    ToolTip.text: "Share"
+    ToolTip.text: qsTrId("shareResult")
     ToolTip.delay: 600
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
