@@ -11,6 +11,9 @@
 #include "program_shell.h"
 #include "root_view.h"
 #include "ui_stall_probe.h"
+#include "core/async/future_then.h"
+#include "data/data_source/finance_api_remote_data_source.h"
+#include "data/repository/finance_api_repository_impl.h"
 #include "presentation/controllers/bin_checker_page_controller.h"
 #include "app/startup/appearance_sync.h"
 #include "presentation/controllers/kelvo_app_controller.h"
@@ -163,6 +166,37 @@ bool nextFrame(QQuickWindow *window)
     window->update();
     return swapped.wait(5000);
 }
+
+// The service's candles as the network client hands them on, parsed: one body a call, taken
+// from `bodies`; every other call fails.
+class CandleSource : public FinanceApiRemoteDataSource
+{
+public:
+    QList<JsonValue> bodies;
+
+    QFuture<ApiResult<JsonValue>> fetchTimeSeries(const TimeSeriesRequest &) override
+    {
+        if (bodies.isEmpty())
+            return none();
+        return QtFuture::makeReadyFuture(ApiResult<JsonValue>::success(bodies.takeFirst()));
+    }
+    QFuture<ApiResult<JsonValue>> fetchCurrencies(const QString &) override { return none(); }
+    QFuture<ApiResult<JsonValue>> fetchGroupIdCurrencies(const QString &) override { return none(); }
+    QFuture<ApiResult<JsonValue>> fetchCurrenciesBoard(const QString &) override { return none(); }
+    QFuture<ApiResult<JsonValue>> fetchLetterRandom() override { return none(); }
+    QFuture<ApiResult<JsonValue>> fetchPrefLang() override { return none(); }
+    QFuture<ApiResult<JsonValue>> fetchIban(const QString &) override { return none(); }
+    QFuture<ApiResult<JsonValue>> fetchBin(const QString &) override { return none(); }
+    QFuture<ApiResult<JsonValue>> fetchSwift(const SwiftRequest &) override { return none(); }
+    QFuture<ApiResult<JsonValue>> fetchVat(const VatRequest &) override { return none(); }
+
+private:
+    static QFuture<ApiResult<JsonValue>> none()
+    {
+        return QtFuture::makeReadyFuture(
+            ApiResult<JsonValue>::failure(ErrorResponse::withMessage(QStringLiteral("Not asked for"))));
+    }
+};
 
 } // namespace
 
@@ -344,12 +378,15 @@ private slots:
         QVERIFY2(stall < 250, qPrintable(QStringLiteral("%1 ms").arg(stall)));
         QVERIFY2(growth < 50 * megabyte, qPrintable(QStringLiteral("%1 MB").arg(inMegabytes(growth))));
     }
-    // An answer of 100,000 candles held the window 29.9 seconds and took 1.7 GB: the sheet built
-    // a group, a drawn bar pair and a spoken entry per candle. Only the newest the chart can draw
-    // are kept, the rest never reach the view.
+    // An answer of 100,000 candles held the window 29.9 seconds and took 1.7 GB, and every
+    // refresh held it a second again: the sheet built a group, a drawn bar pair and a spoken
+    // entry per candle. The answer goes through the program's own repository, which reads it on a
+    // worker and keeps only the newest candles the chart can draw; the rest never reach the view.
+    // The same answer again, as the minute's refresh brings it, holds the window no longer.
     void aHundredThousandCandlesDrawOnlyTheNewest()
     {
         constexpr int count = 100000;
+        const int kept = int(TimeSeriesResponse::maxCandles);
         ProgramShell shell(newSettings(), longBoard(1));
         QVERIFY(shell.home());
         auto &series = shell.chain.repository.timeSeries;
@@ -358,32 +395,48 @@ private slots:
         shell.click(shell.find(QStringLiteral("boardTile")));
         QTRY_VERIFY(shell.find(QStringLiteral("rateChart")));
         QTRY_COMPARE(shell.findAll(QStringLiteral("chartCandle")).size(), 25);
-        const TimeSeriesResponse many = candles(count);
-        series.answerSuccess(many);
-        QVERIFY(nextFrame(shell.window));
-
-        ProcessMemory::startPeakWatch();
-        UiStallProbe probe;
-        probe.start();
-        shell.click(shell.find(QStringLiteral("chartSheetHeader")));
-        QTRY_VERIFY_WITH_TIMEOUT(shell.findAll(QStringLiteral("chartCandle")).size() > 25, 120000);
-        QTRY_VERIFY(shell.find(QStringLiteral("rateChart")));
-        QVERIFY(nextFrame(shell.window));
-        const qint64 stall = probe.stop();
-        const qint64 growth = ProcessMemory::peakGrowthBytes();
-        qInfo("100,000 candles: the window stalled at most %lld ms; memory grew by %.1f MB", stall,
-              inMegabytes(growth));
-
         CurrencyChartBottomSheetController *chart = shell.chart();
         QVERIFY(chart);
-        const int kept = int(TimeSeriesResponse::maxCandles);
-        QCOMPARE(chart->candles().size(), kept);
-        QCOMPARE(chart->candles().first().close(), 1000.0 + count - kept);
-        QCOMPARE(chart->lastPrice(), 1000.0 + count - 1);
-        QCOMPARE(chart->lowPrice(), 1000.0 + count - kept - 1);
-        QCOMPARE(shell.findAll(QStringLiteral("chartCandle")).size(), kept);
-        QVERIFY2(stall < 100, qPrintable(QStringLiteral("%1 ms").arg(stall)));
-        QVERIFY2(growth < 50 * megabyte, qPrintable(QStringLiteral("%1 MB").arg(inMegabytes(growth))));
+        QTRY_VERIFY(!chart->isLoading());
+        QQuickItem *rateChart = shell.find(QStringLiteral("rateChart"));
+
+        // Both answers are parsed before anything is measured, as the network client parses
+        // them on its worker; the repository then holds the only reference to each.
+        CandleSource source;
+        source.bodies = {candles(count).toJson(), candles(count).toJson()};
+        FinanceApiRepositoryImpl repository(&source);
+        series.hold();
+        QVERIFY(nextFrame(shell.window));
+
+        for (const char *round : {"first answer", "refresh"}) {
+            ProcessMemory::startPeakWatch();
+            UiStallProbe probe;
+            probe.start();
+            shell.click(shell.find(QStringLiteral("chartSheetHeader")));
+            // The sheet's fetch is answered through the repository.
+            QTRY_COMPARE(series.pendingCount(), 1);
+            Async::whenReady(repository.fetchTimeSeries(series.arguments().constLast()), &repository,
+                             [&series](const ApiResult<TimeSeriesResponse> &result) { series.complete(result); });
+            QTRY_VERIFY_WITH_TIMEOUT(series.pendingCount() == 0 && !chart->isLoading(), 120000);
+            // Every kept candle has its spoken entry, and is drawn, before the measuring ends.
+            QTRY_COMPARE_WITH_TIMEOUT(rateChart->property("itemCount").toInt(), kept, 60000);
+            QVERIFY(nextFrame(shell.window));
+            const qint64 stall = probe.stop();
+            const qint64 busy = probe.longestBusy();
+            const qint64 growth = ProcessMemory::peakGrowthBytes();
+            qInfo("100,000 candles, %s: the window stalled at most %lld ms (%lld ms of its own work); memory grew "
+                  "by %.1f MB",
+                  round, stall, busy, inMegabytes(growth));
+
+            QCOMPARE(shell.findAll(QStringLiteral("chartCandle")).size(), kept);
+            QCOMPARE(chart->candles().size(), kept);
+            QCOMPARE(chart->candles().first().close(), 1000.0 + count - kept);
+            QCOMPARE(chart->lastPrice(), 1000.0 + count - 1);
+            QCOMPARE(chart->lowPrice(), 1000.0 + count - kept - 1);
+            QVERIFY2(busy < 100, qPrintable(QStringLiteral("%1: %2 ms").arg(QLatin1StringView(round)).arg(busy)));
+            QVERIFY2(growth < 50 * megabyte,
+                     qPrintable(QStringLiteral("%1: %2 MB").arg(QLatin1StringView(round)).arg(inMegabytes(growth))));
+        }
     }
 
     // Opening the management dialog over a board of 10,000 records froze the window for 57

@@ -49,23 +49,26 @@ CandlestickChart {
         }
     }
 
-    // How many candles have their entry for screen readers. The board's day is made at once; a
-    // longer series gets the rest a batch per turn of the event loop, so that making them never
-    // holds the window. A refresh of as many candles keeps the entries and only reads them anew.
-    readonly property int spokenBatch: 25
-    property int _spokenCount: 0
-    onGroupsChanged: _spokenCount = Math.min(groupCount, Math.max(_spokenCount, spokenBatch))
-    Timer {
-        interval: 0
-        repeat: true
-        running: chart._spokenCount < chart.groupCount
-        onTriggered: chart._spokenCount = Math.min(chart.groupCount, chart._spokenCount + chart.spokenBatch)
+    // The rows of the spoken entries, grown and cut in place: a Repeater over a changed count
+    // would make every entry again, so each batch would cost more than the one before.
+    ListModel {
+        id: spokenRows
+    }
+    onItemCountChanged: {
+        if (spokenRows.count > chart.itemCount)
+            spokenRows.remove(chart.itemCount, spokenRows.count - chart.itemCount);
+        const added = [];
+        for (let i = spokenRows.count; i < chart.itemCount; ++i)
+            added.push({ "slot": i });
+        if (added.length > 0)
+            spokenRows.append(added);
     }
 
     // One entry per candle for screen readers, standing over its wick and read like its tooltip,
-    // so that the candles can be counted and walked one by one.
+    // so that the candles can be counted and walked one by one. A long series gets them a batch
+    // per turn (itemCount); a refresh of as many candles keeps them and only reads them anew.
     Repeater {
-        model: chart._spokenCount
+        model: spokenRows
 
         Item {
             required property int index

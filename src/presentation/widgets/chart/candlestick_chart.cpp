@@ -1,9 +1,12 @@
 #include "candlestick_chart.h"
 
+#include <QImage>
 #include <QJSValue>
+#include <QPainter>
 #include <QQuickWindow>
+#include <QSGImageNode>
 #include <QSGNode>
-#include <QSGRectangleNode>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +55,36 @@ CandlestickChart::CandlestickChart(QQuickItem *parent)
         update();
     });
     connect(&_animation, &QAbstractAnimation::stateChanged, this, [this] { emit animatingChanged(); });
+
+    // A zero timeout runs once the events already waiting are handled: input and painting get
+    // their turn between two batches.
+    _itemClimb.setInterval(0);
+    connect(&_itemClimb, &QTimer::timeout, this, &CandlestickChart::growItems);
+}
+
+void CandlestickChart::setItemBatch(int batch)
+{
+    batch = std::max(1, batch);
+    if (batch == _itemBatch)
+        return;
+    _itemBatch = batch;
+    emit lookChanged();
+}
+
+void CandlestickChart::setItemCount(int count)
+{
+    if (count == _itemCount)
+        return;
+    _itemCount = count;
+    emit itemCountChanged();
+}
+
+void CandlestickChart::growItems()
+{
+    const int count = groupCount();
+    setItemCount(std::min(count, _itemCount + _itemBatch));
+    if (_itemCount >= count)
+        _itemClimb.stop();
 }
 
 void CandlestickChart::setGroups(const QVariantList &groups)
@@ -74,6 +107,13 @@ void CandlestickChart::setGroups(const QVariantList &groups)
     clearTouch();
     layoutBars(true);
     emit groupsChanged();
+    // Fewer groups take their items away at once; more get the first batch now, the rest later.
+    const int count = groupCount();
+    setItemCount(std::min(count, std::max(_itemCount, _itemBatch)));
+    if (_itemCount < count)
+        _itemClimb.start();
+    else
+        _itemClimb.stop();
 }
 
 void CandlestickChart::setLowPrice(double value)
@@ -394,33 +434,28 @@ void CandlestickChart::itemChange(ItemChange change, const ItemChangeData &value
 
 QSGNode *CandlestickChart::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
+    // The bars and the axis are painted into one picture, drawn as one node: a node per bar
+    // made the software renderer compare every bar with every other on each frame, a fifth of a
+    // second for a few hundred candles.
+    delete oldNode;
     QQuickWindow *win = window();
-    if (!win) {
-        delete oldNode;
+    const qreal ratio = win ? win->effectiveDevicePixelRatio() : 1;
+    const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
+    if (!win || pixels.isEmpty())
         return nullptr;
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        for (const Bar &bar : shownBars())
+            painter.fillRect(bar.rect, bar.color);
+        painter.fillRect(QRectF(0, plotHeight() - _axisWidth, width(), _axisWidth), _axisColor);
     }
-    const QList<Bar> bars = shownBars();
-    QSGNode *root = oldNode ? oldNode : new QSGNode;
-    // One rectangle per bar, then the axis line; rebuilt only when the number of bars changes.
-    const int wanted = int(bars.size()) + 1;
-    if (root->childCount() != wanted) {
-        while (QSGNode *old = root->firstChild()) {
-            root->removeChildNode(old);
-            delete old;
-        }
-        for (int i = 0; i < wanted; ++i)
-            root->appendChildNode(win->createRectangleNode());
-    }
-    QSGNode *child = root->firstChild();
-    for (const Bar &bar : bars) {
-        auto *node = static_cast<QSGRectangleNode *>(child);
-        node->setRect(bar.rect);
-        node->setColor(bar.color);
-        child = child->nextSibling();
-    }
-    auto *axis = static_cast<QSGRectangleNode *>(child);
-    const qreal bottom = plotHeight();
-    axis->setRect(QRectF(0, bottom - _axisWidth, width(), _axisWidth));
-    axis->setColor(_axisColor);
-    return root;
+    QSGImageNode *node = win->createImageNode();
+    node->setTexture(win->createTextureFromImage(picture));
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Nearest);
+    node->setRect(QRectF(0, 0, width(), height()));
+    return node;
 }
