@@ -7,11 +7,14 @@
 #include "support/await.h"
 #include "utils/log_service.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -382,6 +385,57 @@ private slots:
             seen.append(call.operation + u'=' + call.argument);
         QCOMPARE(seen, (QStringList{u"fetchCurrencies=4"_s, u"fetchGroupIdCurrencies=4"_s,
                                     u"fetchCurrenciesBoard=4"_s, u"fetchBin= 45 6 "_s, u"fetchIban=de16 2007 "_s}));
+    }
+
+    // An answer of 100,000 candles: every time is parsed, which held the window for seconds and
+    // kept every candle. It is read on a worker, and only the newest candles are kept, oldest
+    // first, whatever order the service sent them in.
+    void aLongTimeSeriesKeepsItsNewestCandlesReadOffTheWindow()
+    {
+        constexpr int count = 100000;
+        QByteArray text = "{\"status\":\"ok\",\"values\":[";
+        const QDateTime start(QDate(2015, 1, 1), QTime(0, 0));
+        for (int i = count - 1; i >= 0; --i) {
+            text += "{\"datetime\":\"" + start.addSecs(3600LL * i).toString(Qt::ISODate).toLatin1()
+                + "\",\"open\":1,\"high\":2,\"low\":0.5,\"close\":" + QByteArray::number(i) + "}";
+            if (i > 0)
+                text += ',';
+        }
+        text += "]}";
+        _remote->answer = ApiResult<JsonValue>::success(json(text));
+        text.clear();
+
+        // The longest the event loop went without a turn, as a timer due every 5 ms sees it.
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 stall = 0;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        tick.setInterval(5);
+        connect(&tick, &QTimer::timeout, this, [&] {
+            stall = std::max(stall, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        clock.start();
+        tick.start();
+        QFuture<ApiResult<TimeSeriesResponse>> future =
+            _repository->fetchTimeSeries(TimeSeriesRequest({.symbol = u"EUR/USD"_s}));
+        QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 60000);
+        tick.stop();
+        stall = std::max(stall, clock.elapsed() - last);
+        qInfo("A time series of 100,000 candles: the window stalled at most %lld ms", stall);
+
+        const ApiResult<TimeSeriesResponse> result = future.result();
+        QVERIFY(result.isSuccess());
+        const QList<TimeSeriesValues> values = result.value().values().value();
+        QCOMPARE(values.size(), TimeSeriesResponse::maxCandles);
+        QCOMPARE(values.first().close(), double(count - TimeSeriesResponse::maxCandles));
+        QCOMPARE(values.last().close(), double(count - 1));
+        QVERIFY(std::is_sorted(values.cbegin(), values.cend(), [](const TimeSeriesValues &a, const TimeSeriesValues &b) {
+            return a.datetime() < b.datetime();
+        }));
+        QCOMPARE(result.value().status(), u"ok"_s);
+        QVERIFY2(stall < 100, qPrintable(QStringLiteral("%1 ms").arg(stall)));
     }
 
     void aRepositoryDestroyedMidRequestTouchesNothing()

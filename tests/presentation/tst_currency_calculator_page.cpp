@@ -324,6 +324,42 @@ private slots:
                  unreadable ? OwnLocalizations::percentUnreadable() : QString());
     }
 
+    // A percentage as long as the field takes made the figures wider than their rows, drawn over
+    // their labels. Each keeps beside its label: smaller, and cut with "…" only past its least
+    // size, the whole figure still in its spoken name.
+    void aHugePercentageKeepsEachFigureBesideItsLabel()
+    {
+        Calculator page;
+        QVERIFY(page.open());
+        page.typeInto(page.field(QStringLiteral("amountField")), QStringLiteral("250000000"));
+        page.click(QStringLiteral("addProfitSwitch"));
+        page.view.click(page.item("percentField"));
+        type(&page.view.window(), QStringLiteral("9999999999999999"));
+        QTRY_VERIFY(page.text("profitResultText").size() > 30 || page.item("profitResultText")->property("cut").toBool());
+
+        for (const char *name : {"rateText", "resultText", "profitRateText", "profitResultText"}) {
+            QQuickItem *figure = page.item(QString::fromLatin1(name));
+            QQuickItem *row = figure->parentItem();
+            QQuickItem *label = nullptr;
+            for (QQuickItem *child : row->childItems()) {
+                if (child != figure && child->property("text").isValid())
+                    label = child;
+            }
+            QVERIFY2(label, name);
+            const QString value = figure->property("value").toString();
+            QVERIFY2(label->x() + label->implicitWidth() <= figure->x() + 0.5,
+                     qPrintable(QStringLiteral("%1 over its label: %2").arg(QLatin1String(name), value)));
+            QVERIFY2(figure->x() + figure->width() <= row->width() + 0.5, name);
+            // Drawn whole, or visibly cut with the whole figure kept for the ear.
+            const QString shown = figure->property("text").toString();
+            QVERIFY2(shown == value || (shown.endsWith(u'\u2026') && value.startsWith(shown.chopped(1))),
+                     qPrintable(shown));
+            QVERIFY(QAccessible::queryAccessibleInterface(figure)->text(QAccessible::Name).contains(value));
+        }
+        // The received amount no longer fits at its full size: it is drawn smaller.
+        QVERIFY(page.item("profitResultText")->property("font").value<QFont>().pixelSize() < 20);
+    }
+
     void theBuyModeThroughTheDisplayCurrency()
     {
         Calculator page;

@@ -29,6 +29,8 @@
 
 using namespace ChartData;
 
+Q_DECLARE_METATYPE(TimeSeriesValues)
+
 namespace {
 
 const QString sheetUrl = QStringLiteral("qrc:/qt/qml/Kelvo/widgets/chart/CurrencyChartBottomSheet.qml");
@@ -217,6 +219,50 @@ private slots:
         }
     }
 
+    // More candles than the width holds at full size ran off both sides, and prices far beyond
+    // the range (its bounds overflowing) were drawn over the labels and out of the box. Every bar
+    // stays in the plot, 500 by 210; many candles narrow but keep their gaps.
+    void barsStayInsideThePlot_data()
+    {
+        QTest::addColumn<QList<TimeSeriesValues>>("candles");
+        QList<double> closes;
+        for (int i = 0; i < int(TimeSeriesResponse::maxCandles); ++i)
+            closes.append(10 + i % 7);
+        QTest::newRow("as many candles as are kept") << hourly(closes);
+        QTest::newRow("prices of plus and minus 1e308")
+            << QList<TimeSeriesValues>{candle("2025-06-01T10:00:00Z", -1e308, 1e308, -1e308, 1e308),
+                                       candle("2025-06-01T11:00:00Z", 1e308, 1e308, -1e308, -1e308)};
+        QTest::newRow("one price of 1.7e308 among small ones")
+            << QList<TimeSeriesValues>{candle("2025-06-01T10:00:00Z", 1, 2, 0.5, 1.5),
+                                       candle("2025-06-01T11:00:00Z", 1.5, 1.7e308, 1, 2)};
+    }
+
+    void barsStayInsideThePlot()
+    {
+        QFETCH(QList<TimeSeriesValues>, candles);
+        Chart c;
+        QVERIFY(c.open());
+        c.show(candles);
+        const QRectF plot(0, 0, 500, 210);
+        for (int i = 0; i < candles.size(); ++i) {
+            for (int bar = 0; bar < 2; ++bar) {
+                const QRectF rect = c.chart->barRect(i, bar);
+                QVERIFY2(!rect.isEmpty() && plot.contains(rect),
+                         qPrintable(QStringLiteral("candle %1 bar %2: %3,%4 %5x%6")
+                                        .arg(i).arg(bar).arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height())));
+            }
+            // Each body ends before the next begins.
+            if (i + 1 < candles.size())
+                QVERIFY(c.chart->barRect(i, 1).right() < c.chart->barRect(i + 1, 1).left());
+        }
+        // Nothing green or red below the axis, where the hour labels stand.
+        const QImage image = c.frame();
+        for (int y = 211; y < 232; ++y) {
+            for (int x = 0; x < 500; ++x)
+                QVERIFY(!near(image.pixelColor(x, y), green) && !near(image.pixelColor(x, y), red));
+        }
+    }
+
     void theVerticalRange_data()
     {
         QTest::addColumn<double>("low");
@@ -227,6 +273,8 @@ private slots:
         QTest::newRow("2 % pad each side") << 100.0 << 150.0 << 99.0 << 151.0;
         QTest::newRow("equal bounds, no pad") << 3.0 << 3.0 << 3.0 << 3.0;
         QTest::newRow("infinite bounds become 0 and 1") << -inf << inf << 0.0 << 1.0;
+        // Their distance does not fit a double, its 2 % does: the bounds stay finite.
+        QTest::newRow("plus and minus 1e308") << -1e308 << 1e308 << -1.04e308 << 1.04e308;
     }
 
     void theVerticalRange()
@@ -536,6 +584,48 @@ private slots:
         QVERIFY(s.item("chartChange")->mapToScene({0, 0}).x() < 100);
         QVERIFY(s.item("chartLastPrice")->mapToScene({0, 0}).x() < 100);
         QVERIFY(s.item("chartLow")->mapToScene({0, 0}).x() < s.item("chartHigh")->mapToScene({0, 0}).x());
+    }
+
+    // Figures of 1e308 ran off the sheet. Each figure keeps to the sheet's width: a long one is
+    // drawn smaller, and past the least size cut with "…", the whole figure kept for the ear.
+    void figuresKeepToTheSheet_data()
+    {
+        QTest::addColumn<QList<double>>("closes");
+        QTest::addColumn<bool>("lastPriceShrinks");
+        QTest::addColumn<bool>("lastPriceCut");
+        QTest::newRow("ordinary prices at full size") << QList<double>{100, 110} << false << false;
+        QTest::newRow("a long price drawn smaller, whole") << QList<double>{1e49, 1e50} << true << false;
+        QTest::newRow("1e300 and a change of 1e302 percent cut") << QList<double>{1, 1e300} << true << true;
+        QTest::newRow("1e308 cut") << QList<double>{1e306, 1e308} << true << true;
+    }
+
+    void figuresKeepToTheSheet()
+    {
+        QFETCH(QList<double>, closes);
+        QFETCH(bool, lastPriceShrinks);
+        QFETCH(bool, lastPriceCut);
+        Sheet s;
+        s.data.repository.timeSeries.answerSuccess(answer(hourly(closes)));
+        QVERIFY(s.open());
+        QTRY_VERIFY(s.shown("rateChart"));
+        const qreal right = s.view.item()->width();
+        for (const char *name : {"chartChange", "chartLastPrice", "chartLow", "chartHigh"}) {
+            QQuickItem *figure = s.item(name);
+            const QString value = figure->property("value").toString();
+            const QString shown = figure->property("text").toString();
+            QVERIFY2(figure->mapToScene({figure->width(), 0}).x() <= right + 0.5,
+                     qPrintable(QStringLiteral("%1 runs off: %2").arg(QLatin1String(name), shown)));
+            QVERIFY2(shown == value || (shown.endsWith(u'\u2026') && value.startsWith(shown.chopped(1))),
+                     qPrintable(shown));
+            const QQmlProperty spoken(figure, QStringLiteral("Accessible.name"), qmlContext(figure));
+            QCOMPARE(spoken.read().toString(), value);
+        }
+        QVERIFY(s.item("chartLow")->mapToScene({s.item("chartLow")->width(), 0}).x()
+                <= s.item("chartHigh")->mapToScene({0, 0}).x());
+        QQuickItem *lastPrice = s.item("chartLastPrice");
+        QCOMPARE(lastPrice->property("value").toString(), formatNumber(closes.last(), 4));
+        QCOMPARE(lastPrice->property("font").value<QFont>().pixelSize() < 36, lastPriceShrinks);
+        QCOMPARE(lastPrice->property("cut").toBool(), lastPriceCut);
     }
 
     void everyFigureHasAnAccessibleName()

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <time.h>
@@ -235,6 +236,31 @@ private slots:
         QCOMPARE((QStringList{group.value("openText").toString(), group.value("highText").toString(),
                               group.value("lowText").toString(), group.value("closeText").toString()}),
                  prices);
+    }
+
+    // An answer longer than the chart draws (a service's, or one stored by an earlier run) keeps
+    // only its newest candles, oldest first; the figures are those of the kept ones. Candles of
+    // one time keep the order they came in.
+    void aLongAnswerKeepsItsNewestCandles()
+    {
+        const int kept = int(TimeSeriesResponse::maxCandles);
+        QList<double> closes;
+        for (int i = 0; i < kept + 60; ++i)
+            closes.append(1000 + i);
+        QList<TimeSeriesValues> values = hourly(closes);
+        std::reverse(values.begin(), values.end());
+        // A second candle at the newest time, sent after the first.
+        values.append(candle(values.first().datetime().toString(Qt::ISODate), 5, 6, 4, 5));
+        ChartFixture f;
+        fetch(f, answer(values));
+        QCOMPARE(f.chart->candles().size(), kept);
+        QCOMPARE(f.chart->candleCount(), kept);
+        QCOMPARE(f.chart->candles().first().close(), 1000.0 + 61);
+        QCOMPARE(f.chart->candles().at(kept - 2).close(), 1000.0 + kept + 59);
+        QCOMPARE(f.chart->lastPrice(), 5.0);
+        QCOMPARE(f.chart->lowPrice(), 4.0);
+        QCOMPARE(f.chart->highPrice(), 1000.0 + kept + 60);
+        QCOMPARE(f.chart->buildGroups().size(), kept);
     }
 
     void groupsFollowTheCandlesInOrder()

@@ -101,13 +101,16 @@ class TestCurrencyManagementDialog : public QObject
             }
             return titles;
         }
-        // Tabs through the dialog until the row is focused (a bounded number of presses).
+        // Tabs through the dialog until the row is focused (a bounded number of presses). The list
+        // makes only the rows near its view, so the row is looked for again after each press.
         bool tabTo(const QString &title)
         {
-            QQuickItem *target = row(title);
-            for (int presses = 0; target && presses < 100 && !target->hasActiveFocus(); ++presses)
+            for (int presses = 0; presses < 100; ++presses) {
+                if (QQuickItem *target = row(title); target && target->hasActiveFocus())
+                    return true;
                 QTest::keyClick(&view.window(), Qt::Key_Tab);
-            return target && target->hasActiveFocus();
+            }
+            return false;
         }
     };
 

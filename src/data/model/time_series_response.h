@@ -9,6 +9,11 @@
 class TimeSeriesResponse
 {
 public:
+    // The most candles of one answer anything keeps: the sheet asks for 25 hours, and a chart a
+    // thousand pixels wide still gives each of 240 candles a body and a gap. A service that
+    // answers a hundred thousand would otherwise hold the window and its memory.
+    static constexpr qsizetype maxCandles = 240;
+
     struct Fields
     {
         std::optional<TimeSeriesMeta> meta;
@@ -27,6 +32,13 @@ public:
     [[nodiscard]] const std::optional<TimeSeriesMeta> &meta() const { return _fields.meta; }
     [[nodiscard]] const std::optional<QList<TimeSeriesValues>> &values() const { return _fields.values; }
     [[nodiscard]] const std::optional<QString> &status() const { return _fields.status; }
+
+    // The newest `limit` candles of `values`, oldest first; candles of one time keep the order
+    // they came in.
+    [[nodiscard]] static QList<TimeSeriesValues> newestCandles(const QList<TimeSeriesValues> &values,
+                                                               qsizetype limit = maxCandles);
+    // This answer with only its newest candles, oldest first (a missing list stays missing).
+    [[nodiscard]] TimeSeriesResponse withNewestCandles(qsizetype limit = maxCandles) const;
 
     friend bool operator==(const TimeSeriesResponse &, const TimeSeriesResponse &) = default;
 

@@ -5,8 +5,10 @@
 #include "utils/log_service.h"
 
 #include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
+#include <variant>
 
 namespace {
 
@@ -96,6 +98,41 @@ QFuture<ApiResult<T>> FinanceApiRepositoryImpl::decoded(QFuture<ApiResult<JsonVa
         .unwrap();
 }
 
+template<typename T, typename Decode>
+QFuture<ApiResult<T>> FinanceApiRepositoryImpl::decodedOnWorker(QFuture<ApiResult<JsonValue>> raw,
+                                                                const QString &operation, Decode decode)
+{
+    // The decoded value, or why it could not be decoded. The parsed body is shared read-only, so
+    // the worker may read it while the answer's other holders let go of it.
+    using Outcome = std::variant<T, QString>;
+    return Async::then(
+               std::move(raw), this,
+               [this, operation, decode](const ApiResult<JsonValue> &result) -> QFuture<ApiResult<T>> {
+                   if (result.isFailure())
+                       return QtFuture::makeReadyFuture(result.template failureAs<T>());
+                   QFuture<Outcome> work = QtConcurrent::run([body = result.value(), decode]() -> Outcome {
+                       try {
+                           return Outcome(std::in_place_index<0>, decode(body));
+                       } catch (const JsonDecodeError &error) {
+                           return Outcome(std::in_place_index<1>, error.message());
+                       } catch (const std::exception &error) {
+                           return Outcome(std::in_place_index<1>, QString::fromLocal8Bit(error.what()));
+                       }
+                   });
+                   return Async::then(std::move(work), this,
+                                      [this, operation](const Outcome &outcome) -> QFuture<ApiResult<T>> {
+                                          if (const T *value = std::get_if<0>(&outcome))
+                                              return QtFuture::makeReadyFuture(ApiResult<T>::success(*value));
+                                          return afterDecodeErrorLogged(
+                                              operation, std::get<1>(outcome),
+                                              ApiResult<T>::failure(
+                                                  ErrorResponse::withMessage(unexpectedResponseMessage())));
+                                      })
+                       .unwrap();
+               })
+        .unwrap();
+}
+
 bool FinanceApiRepositoryImpl::isCacheFresh() const
 {
     return _cachedCurrencies && _cacheTime && _clock() - *_cacheTime < cacheLifetime;
@@ -168,9 +205,13 @@ QFuture<ApiResult<PrefLangResponse>> FinanceApiRepositoryImpl::fetchPrefLang()
 
 QFuture<ApiResult<TimeSeriesResponse>> FinanceApiRepositoryImpl::fetchTimeSeries(const TimeSeriesRequest &request)
 {
-    return decoded<TimeSeriesResponse>(
-        _remote->fetchTimeSeries(request), QStringLiteral("fetchTimeSeries"),
-        [](const JsonValue &body) { return decodeObject(body, &TimeSeriesResponse::fromJson); });
+    // Every candle's time is parsed, which for a long answer takes long enough to hold the
+    // window: read on a worker. Only the newest candles are kept, so neither the store nor the
+    // sheet ever holds more than the chart draws.
+    return decodedOnWorker<TimeSeriesResponse>(
+        _remote->fetchTimeSeries(request), QStringLiteral("fetchTimeSeries"), [](const JsonValue &body) {
+            return decodeObject(body, &TimeSeriesResponse::fromJson).withNewestCandles();
+        });
 }
 
 QFuture<ApiResult<IbanResponse>> FinanceApiRepositoryImpl::fetchIban(const QString &iban)

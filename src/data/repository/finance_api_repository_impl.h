@@ -53,6 +53,11 @@ private:
     template<typename T, typename Decode>
     [[nodiscard]] QFuture<ApiResult<T>> decoded(QFuture<ApiResult<JsonValue>> raw, const QString &operation,
                                                 Decode decode);
+    // Like decoded, with the decoding on a worker thread: for answers long enough to hold the
+    // window while they are read.
+    template<typename T, typename Decode>
+    [[nodiscard]] QFuture<ApiResult<T>> decodedOnWorker(QFuture<ApiResult<JsonValue>> raw, const QString &operation,
+                                                        Decode decode);
     [[nodiscard]] QFuture<ApiResult<CurrencyGroupMap>> cachedCurrencies(Fetch fetch, const QString &rateGroupId,
                                                                         const QString &operation);
     [[nodiscard]] bool isCacheFresh() const;

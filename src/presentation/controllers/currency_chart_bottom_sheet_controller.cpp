@@ -165,11 +165,9 @@ QFuture<void> CurrencyChartBottomSheetController::fetchCandles()
 
 void CurrencyChartBottomSheetController::_applyResponse(const TimeSeriesResponse &response)
 {
-    QList<TimeSeriesValues> candles = response.values().value_or(QList<TimeSeriesValues>());
-    std::stable_sort(candles.begin(), candles.end(), [](const TimeSeriesValues &a, const TimeSeriesValues &b) {
-        return a.datetime() < b.datetime();
-    });
-    setCandles(candles);
+    // The repository keeps only the newest candles of an answer; a series stored by an earlier
+    // run, or another source, is cut here too, so the sheet never builds more than it can draw.
+    setCandles(TimeSeriesResponse::newestCandles(response.values().value_or(QList<TimeSeriesValues>())));
     if (_candles.isEmpty()) {
         setFigures(0.0, 0.0, 0.0, 0.0);
         return;
@@ -213,10 +211,15 @@ void CurrencyChartBottomSheetController::onClose()
 
 QVariantList CurrencyChartBottomSheetController::buildGroups() const
 {
+    return _groups;
+}
+
+QVariantList CurrencyChartBottomSheetController::groupsOf(const QList<TimeSeriesValues> &candles)
+{
     QVariantList groups;
-    groups.reserve(_candles.size());
-    for (qsizetype i = 0; i < _candles.size(); ++i) {
-        const TimeSeriesValues &candle = _candles.at(i);
+    groups.reserve(candles.size());
+    for (qsizetype i = 0; i < candles.size(); ++i) {
+        const TimeSeriesValues &candle = candles.at(i);
         groups.append(QVariantMap{
             {QStringLiteral("x"), int(i)},
             {QStringLiteral("rising"), candle.open() <= candle.close()},
@@ -303,6 +306,8 @@ void CurrencyChartBottomSheetController::setCandles(QList<TimeSeriesValues> cand
     if (_candles == candles)
         return;
     _candles = std::move(candles);
+    // Built once per change: every binding that reads the groups gets the same list.
+    _groups = groupsOf(_candles);
     emit candlesChanged();
 }
 

@@ -36,9 +36,11 @@ class CurrencyChartBottomSheetController : public QObject
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     // "No Data" in the UI language after a failed fetch; empty otherwise.
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
-    // The candles of the last successful fetch, oldest first: maps of datetime, open, high, low
-    // and close.
+    // The candles of the last successful fetch, oldest first, at most the newest
+    // TimeSeriesResponse::maxCandles of them: maps of datetime, open, high, low and close.
     Q_PROPERTY(QVariantList candles READ candlesForQml NOTIFY candlesChanged)
+    // How many candles there are, without building the list for it.
+    Q_PROPERTY(int candleCount READ candleCount NOTIFY candlesChanged)
     // The chart's groups (buildGroups), as a property so that a binding follows the candles.
     Q_PROPERTY(QVariantList groups READ buildGroups NOTIFY candlesChanged)
     Q_PROPERTY(double lastPrice READ lastPrice NOTIFY figuresChanged)
@@ -91,6 +93,7 @@ public:
     [[nodiscard]] QString errorMessage() const { return _errorMessage; }
     [[nodiscard]] const QList<TimeSeriesValues> &candles() const { return _candles; }
     [[nodiscard]] QVariantList candlesForQml() const;
+    [[nodiscard]] int candleCount() const { return int(_candles.size()); }
     [[nodiscard]] double lastPrice() const { return _lastPrice; }
     [[nodiscard]] double changePercent() const { return _changePercent; }
     [[nodiscard]] double highPrice() const { return _highPrice; }
@@ -151,6 +154,7 @@ private:
     void setErrorMessage(const QString &message);
     void setCandles(QList<TimeSeriesValues> candles);
     void setFigures(double lastPrice, double changePercent, double highPrice, double lowPrice);
+    [[nodiscard]] static QVariantList groupsOf(const QList<TimeSeriesValues> &candles);
 
     FetchTimeSeriesUseCase &_fetchTimeSeries;
     LoadStoredTimeSeriesUseCase *_loadStoredTimeSeries;
@@ -160,6 +164,7 @@ private:
     bool _isLoading = true;
     QString _errorMessage;
     QList<TimeSeriesValues> _candles;
+    QVariantList _groups;
     double _lastPrice = 0.0;
     double _changePercent = 0.0;
     double _highPrice = 0.0;

@@ -154,21 +154,20 @@ FocusScope {
             LayoutMirroring.enabled: false
             LayoutMirroring.childrenInherit: true
 
-            TextEdit {
+            // Each figure keeps to the sheet's width: a long one is drawn smaller, and cut with
+            // "…" only below the least size (whole in its tooltip and Copy).
+            Figure {
+                id: change
                 objectName: "chartChange"
-                readOnly: true
-                selectByMouse: true
-                text: root.controller.changeText
+                value: root.controller.changeText
+                caption: ""
+                fitWidth: parent.width
+                horizontalAlignment: Text.AlignLeft
                 // The figures' own green and red, which read as text on the sheet; the candles
                 // keep the brighter pair.
                 color: root.controller.isRising ? Theme.palette.high : Theme.palette.low
-                font.family: Theme.latinFamily
-                font.pixelSize: AppDimens.fontM
+                fullPixelSize: AppDimens.fontM
                 font.weight: Font.DemiBold
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-
-                TextContextMenu {}
             }
 
             // Line height 1.1 of the largest type: the box is that tall and the text sits in it.
@@ -176,20 +175,16 @@ FocusScope {
                 width: parent.width
                 height: AppDimens.font5xl * 1.1
 
-                TextEdit {
+                Figure {
                     objectName: "chartLastPrice"
                     anchors.verticalCenter: parent.verticalCenter
-                    readOnly: true
-                    selectByMouse: true
-                    text: root.controller.lastPriceText
+                    value: root.controller.lastPriceText
+                    caption: ""
+                    fitWidth: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     color: Theme.textColor
-                    font.family: Theme.latinFamily
-                    font.pixelSize: AppDimens.font5xl
+                    fullPixelSize: AppDimens.font5xl
                     font.weight: Font.Black
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-
-                    TextContextMenu {}
                 }
             }
 
@@ -207,32 +202,32 @@ FocusScope {
                 Accessible.name: text
             }
 
+            // Low and high share the width, half each.
             Row {
+                id: lowHigh
                 spacing: AppDimens.spaceL
 
-                TextEdit {
+                Figure {
                     objectName: "chartLow"
-                    readOnly: true
-                    selectByMouse: true
-                    text: qsTrId("low") + ": " + root.controller.lowPriceText
+                    value: qsTrId("low") + ": " + root.controller.lowPriceText
+                    caption: ""
+                    fitWidth: (change.parent.width - lowHigh.spacing) / 2
+                    horizontalAlignment: Text.AlignLeft
                     color: Theme.textColor
-                    font.pixelSize: AppDimens.fontS
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-
-                    TextContextMenu {}
+                    fullPixelSize: AppDimens.fontS
+                    font.family: Theme.fontFamily
+                    font.weight: Font.Normal
                 }
-                TextEdit {
+                Figure {
                     objectName: "chartHigh"
-                    readOnly: true
-                    selectByMouse: true
-                    text: qsTrId("high") + ": " + root.controller.highPriceText
+                    value: qsTrId("high") + ": " + root.controller.highPriceText
+                    caption: ""
+                    fitWidth: (change.parent.width - lowHigh.spacing) / 2
+                    horizontalAlignment: Text.AlignLeft
                     color: Theme.textColor
-                    font.pixelSize: AppDimens.fontS
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-
-                    TextContextMenu {}
+                    fullPixelSize: AppDimens.fontS
+                    font.family: Theme.fontFamily
+                    font.weight: Font.Normal
                 }
             }
         }
@@ -253,7 +248,7 @@ FocusScope {
                 anchors.fill: parent
                 anchors.margins: AppDimens.spaceM
                 // Candles stored by an earlier run stay drawn while this sheet's fetch waits.
-                visible: root.controller.candles.length > 0
+                visible: root.controller.candleCount > 0
                          && (!root.controller.isLoading || root.controller.storedAsOf !== "")
                 groups: root.controller.groups
                 lowPrice: root.controller.lowPrice
@@ -290,7 +285,7 @@ FocusScope {
                 anchors.fill: parent
                 anchors.margins: AppDimens.spaceM
                 spacing: AppDimens.space2xs
-                visible: root.controller.candles.length === 0 && root.controller.historyLine.length > 1
+                visible: root.controller.candleCount === 0 && root.controller.historyLine.length > 1
                          && !root.controller.isLoading
 
                 Text {

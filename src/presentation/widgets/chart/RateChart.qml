@@ -49,14 +49,31 @@ CandlestickChart {
         }
     }
 
+    // The rows of the spoken entries, grown and cut in place: a Repeater over a changed count
+    // would make every entry again, so each batch would cost more than the one before.
+    ListModel {
+        id: spokenRows
+    }
+    onItemCountChanged: {
+        if (spokenRows.count > chart.itemCount)
+            spokenRows.remove(chart.itemCount, spokenRows.count - chart.itemCount);
+        const added = [];
+        for (let i = spokenRows.count; i < chart.itemCount; ++i)
+            added.push({ "slot": i });
+        if (added.length > 0)
+            spokenRows.append(added);
+    }
+
     // One entry per candle for screen readers, standing over its wick and read like its tooltip,
-    // so that the candles can be counted and walked one by one.
+    // so that the candles can be counted and walked one by one. A long series gets them a batch
+    // per turn (itemCount); a refresh of as many candles keeps them and only reads them anew.
     Repeater {
-        model: chart.groups
+        model: spokenRows
 
         Item {
             required property int index
-            required property var modelData
+            // Read again when the groups change.
+            readonly property var modelData: chart.groupCount >= 0 ? chart.group(index) : null
             // Read again when the chart is laid out anew.
             readonly property rect bar: chart.width > 0 && chart.plotHeight > 0 ? chart.barRect(index, 0)
                                                                                 : Qt.rect(0, 0, 0, 0)
@@ -76,8 +93,8 @@ CandlestickChart {
 
         // The candle pointed at, as the controller describes it (time and the four prices,
         // formatted like the figures).
-        readonly property var candle: chart.touchedIndex >= 0 && chart.touchedIndex < chart.groups.length
-                                      ? chart.groups[chart.touchedIndex] : null
+        readonly property var candle: chart.touchedIndex >= 0 && chart.touchedIndex < chart.groupCount
+                                      ? chart.group(chart.touchedIndex) : null
         // Label and price of each line, in the order a clerk reads a candle.
         readonly property var cells: candle ? [qsTrId("candleOpen"), candle.openText, qsTrId("high"), candle.highText,
                                                qsTrId("low"), candle.lowText, qsTrId("candleClose"), candle.closeText]

@@ -1,9 +1,12 @@
 #include "candlestick_chart.h"
 
+#include <QImage>
 #include <QJSValue>
+#include <QPainter>
 #include <QQuickWindow>
+#include <QSGImageNode>
 #include <QSGNode>
-#include <QSGRectangleNode>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +55,36 @@ CandlestickChart::CandlestickChart(QQuickItem *parent)
         update();
     });
     connect(&_animation, &QAbstractAnimation::stateChanged, this, [this] { emit animatingChanged(); });
+
+    // A zero timeout runs once the events already waiting are handled: input and painting get
+    // their turn between two batches.
+    _itemClimb.setInterval(0);
+    connect(&_itemClimb, &QTimer::timeout, this, &CandlestickChart::growItems);
+}
+
+void CandlestickChart::setItemBatch(int batch)
+{
+    batch = std::max(1, batch);
+    if (batch == _itemBatch)
+        return;
+    _itemBatch = batch;
+    emit lookChanged();
+}
+
+void CandlestickChart::setItemCount(int count)
+{
+    if (count == _itemCount)
+        return;
+    _itemCount = count;
+    emit itemCountChanged();
+}
+
+void CandlestickChart::growItems()
+{
+    const int count = groupCount();
+    setItemCount(std::min(count, _itemCount + _itemBatch));
+    if (_itemCount >= count)
+        _itemClimb.stop();
 }
 
 void CandlestickChart::setGroups(const QVariantList &groups)
@@ -74,6 +107,13 @@ void CandlestickChart::setGroups(const QVariantList &groups)
     clearTouch();
     layoutBars(true);
     emit groupsChanged();
+    // Fewer groups take their items away at once; more get the first batch now, the rest later.
+    const int count = groupCount();
+    setItemCount(std::min(count, std::max(_itemCount, _itemBatch)));
+    if (_itemCount < count)
+        _itemClimb.start();
+    else
+        _itemClimb.stop();
 }
 
 void CandlestickChart::setLowPrice(double value)
@@ -94,7 +134,9 @@ void CandlestickChart::setHighPrice(double value)
 
 std::pair<double, double> CandlestickChart::verticalRange(double low, double high)
 {
-    const double pad = std::fabs(high - low) * rangePadRatio;
+    // Halves first: the distance between two huge prices of opposite sign does not fit a double,
+    // though its 2 % does.
+    const double pad = std::fabs(high / 2 - low / 2) * (2 * rangePadRatio);
     double lower = low - pad;
     double upper = high + pad;
     if (!std::isfinite(lower))
@@ -187,22 +229,45 @@ bool CandlestickChart::showsLabel(int index, int count)
     return index % step == 0;
 }
 
+qreal CandlestickChart::drawnBodyWidth() const
+{
+    // More candles than the width holds at the full body width: each body narrows to two thirds
+    // of its share of the width (a pixel at least), so the gaps stay and no candle runs off.
+    const qsizetype count = _groups.size();
+    if (count == 0 || width() <= 0)
+        return _bodyWidth;
+    const qreal share = width() / qreal(count);
+    return std::min(_bodyWidth, std::max<qreal>(1, std::floor(share * 2 / 3)));
+}
+
+qreal CandlestickChart::drawnWickWidth() const
+{
+    return std::min(_wickWidth, drawnBodyWidth());
+}
+
 qreal CandlestickChart::groupCenter(int index) const
 {
     // The groups share the width evenly: equal gaps before, between and after them.
     const qsizetype count = _groups.size();
-    const qreal groupWidth = std::max(_wickWidth, _bodyWidth);
-    const qreal gap = (width() - qreal(count) * groupWidth) / qreal(count + 1);
+    const qreal groupWidth = std::max(drawnWickWidth(), drawnBodyWidth());
+    const qreal gap = std::max<qreal>(0, (width() - qreal(count) * groupWidth) / qreal(count + 1));
     return gap * (index + 1) + groupWidth * index + groupWidth / 2;
 }
 
 qreal CandlestickChart::yFor(double value) const
 {
     const qreal plot = plotHeight();
+    // Halves, as for the range: the distance between two huge bounds would not fit a double.
+    const double span = _maxY / 2 - _minY / 2;
     // Equal bounds (every candle at one price) leave no scale: everything sits in the middle.
-    if (!(_maxY > _minY))
+    if (!(span > 0) || !std::isfinite(span))
         return plot / 2;
-    return plot * (_maxY - value) / (_maxY - _minY);
+    const double share = (_maxY / 2 - value / 2) / span;
+    if (std::isnan(share))
+        return plot;
+    // A price beyond the range (its bound was not finite) stops at the plot's edge: the bars
+    // never cover the labels below or the figures above.
+    return std::clamp<qreal>(plot * share, 0, plot);
 }
 
 QList<CandlestickChart::Bar> CandlestickChart::targetBars() const
@@ -213,13 +278,16 @@ QList<CandlestickChart::Bar> CandlestickChart::targetBars() const
         const Group &group = _groups.at(i);
         const QColor color = group.rising ? _risingColor : _fallingColor;
         const qreal centre = groupCenter(i);
-        for (const auto &[span, barWidth] : {std::pair{group.wick, _wickWidth}, std::pair{group.body, _bodyWidth}}) {
+        for (const auto &[span, barWidth] :
+             {std::pair{group.wick, drawnWickWidth()}, std::pair{group.body, drawnBodyWidth()}}) {
             // Edges on whole pixels: without smoothing, an edge between two pixel centres can
             // drop a one-pixel line or widen a wick by a pixel.
             qreal top = std::round(yFor(std::max(span.fromY, span.toY)));
             qreal bottom = std::round(yFor(std::min(span.fromY, span.toY)));
             if (bottom - top < minimumBarHeight) {
-                top = std::floor((top + bottom) / 2);
+                // The line stays inside the plot, also at its very top or bottom.
+                top = std::clamp<qreal>(std::floor((top + bottom) / 2), 0,
+                                        std::max<qreal>(0, std::floor(plotHeight()) - minimumBarHeight));
                 bottom = top + minimumBarHeight;
             }
             const qreal left = std::round(centre - barWidth / 2);
@@ -366,33 +434,28 @@ void CandlestickChart::itemChange(ItemChange change, const ItemChangeData &value
 
 QSGNode *CandlestickChart::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
+    // The bars and the axis are painted into one picture, drawn as one node: a node per bar
+    // made the software renderer compare every bar with every other on each frame, a fifth of a
+    // second for a few hundred candles.
+    delete oldNode;
     QQuickWindow *win = window();
-    if (!win) {
-        delete oldNode;
+    const qreal ratio = win ? win->effectiveDevicePixelRatio() : 1;
+    const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
+    if (!win || pixels.isEmpty())
         return nullptr;
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        for (const Bar &bar : shownBars())
+            painter.fillRect(bar.rect, bar.color);
+        painter.fillRect(QRectF(0, plotHeight() - _axisWidth, width(), _axisWidth), _axisColor);
     }
-    const QList<Bar> bars = shownBars();
-    QSGNode *root = oldNode ? oldNode : new QSGNode;
-    // One rectangle per bar, then the axis line; rebuilt only when the number of bars changes.
-    const int wanted = int(bars.size()) + 1;
-    if (root->childCount() != wanted) {
-        while (QSGNode *old = root->firstChild()) {
-            root->removeChildNode(old);
-            delete old;
-        }
-        for (int i = 0; i < wanted; ++i)
-            root->appendChildNode(win->createRectangleNode());
-    }
-    QSGNode *child = root->firstChild();
-    for (const Bar &bar : bars) {
-        auto *node = static_cast<QSGRectangleNode *>(child);
-        node->setRect(bar.rect);
-        node->setColor(bar.color);
-        child = child->nextSibling();
-    }
-    auto *axis = static_cast<QSGRectangleNode *>(child);
-    const qreal bottom = plotHeight();
-    axis->setRect(QRectF(0, bottom - _axisWidth, width(), _axisWidth));
-    axis->setColor(_axisColor);
-    return root;
+    QSGImageNode *node = win->createImageNode();
+    node->setTexture(win->createTextureFromImage(picture));
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Nearest);
+    node->setRect(QRectF(0, 0, width(), height()));
+    return node;
 }

@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QQuickItem>
 #include <QRectF>
+#include <QTimer>
 #include <QVariantAnimation>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -16,10 +17,12 @@
 // body between open and close at one x position, green when rising or flat and red when falling,
 // spread evenly across the width, with a thin line along the bottom edge of the plot and a strip
 // of `labelStripHeight` pixels below it for the hour labels (which QML draws from axisLabels).
-// Bars are scene-graph rectangle nodes: both the OpenGL and the software renderer draw those,
-// whereas a geometry node with per-vertex colour draws nothing under the software renderer.
+// Bars and axis are painted into one picture, drawn as one image node: every renderer draws
+// that, whereas a geometry node with per-vertex colour draws nothing under the software renderer
+// and a node per bar costs that renderer a comparison of every bar with every other per frame.
 // Pointing at a bar (hover or press, within 4 pixels) names its candle in touchedIndex, for the
-// tooltip that reads that candle; nothing zooms or pans.
+// tooltip that reads that candle; nothing zooms or pans. Bars stay inside the plot: more candles
+// than the width holds narrow, and prices beyond the range stop at its edge.
 class CandlestickChart : public QQuickItem
 {
     Q_OBJECT
@@ -27,6 +30,13 @@ class CandlestickChart : public QQuickItem
 
     // The controller's groups: {x, rising, wick: {fromY, toY}, body: {fromY, toY}, label}.
     Q_PROPERTY(QVariantList groups READ groups WRITE setGroups NOTIFY groupsChanged)
+    // How many groups there are, without reading them.
+    Q_PROPERTY(int groupCount READ groupCount NOTIFY groupsChanged)
+    // How many groups a view that makes an item per group should have items for. It follows
+    // groupCount, but when the count grows past `itemBatch` it climbs there a batch per turn of
+    // the event loop: making a few hundred items at once would hold the window.
+    Q_PROPERTY(int itemCount READ itemCount NOTIFY itemCountChanged)
+    Q_PROPERTY(int itemBatch READ itemBatch WRITE setItemBatch NOTIFY lookChanged)
     // The lowest low and the highest high; the vertical range pads them by 2 % of their distance.
     Q_PROPERTY(double lowPrice READ lowPrice WRITE setLowPrice NOTIFY rangeChanged)
     Q_PROPERTY(double highPrice READ highPrice WRITE setHighPrice NOTIFY rangeChanged)
@@ -58,6 +68,10 @@ public:
     explicit CandlestickChart(QQuickItem *parent = nullptr);
 
     [[nodiscard]] QVariantList groups() const { return _groupsSource; }
+    [[nodiscard]] int groupCount() const { return int(_groupsSource.size()); }
+    [[nodiscard]] int itemCount() const { return _itemCount; }
+    [[nodiscard]] int itemBatch() const { return _itemBatch; }
+    void setItemBatch(int batch);
     void setGroups(const QVariantList &groups);
     [[nodiscard]] double lowPrice() const { return _lowPrice; }
     void setLowPrice(double value);
@@ -93,6 +107,9 @@ public:
     // being a tenth of the count (at least 1).
     [[nodiscard]] static bool showsLabel(int index, int count);
 
+    // Group `index` as given (a view that reads one group need not read them all); null when out
+    // of range.
+    Q_INVOKABLE QVariant group(int index) const { return _groupsSource.value(index); }
     // Where group `index`'s bars stand once any animation has ended: the wick (bar 0) or the body
     // (bar 1). Empty for an index out of range.
     Q_INVOKABLE QRectF barRect(int index, int bar) const;
@@ -103,6 +120,7 @@ public:
 
 signals:
     void groupsChanged();
+    void itemCountChanged();
     void rangeChanged();
     void lookChanged();
     void animatingChanged();
@@ -146,9 +164,15 @@ private:
     void layoutBars(bool animate);
     [[nodiscard]] QList<Bar> targetBars() const;
     [[nodiscard]] QList<Bar> shownBars() const;
+    // The widths the bars are drawn at: the set ones, narrowed when the candles would not fit.
+    [[nodiscard]] qreal drawnBodyWidth() const;
+    [[nodiscard]] qreal drawnWickWidth() const;
     [[nodiscard]] qreal groupCenter(int index) const;
     [[nodiscard]] qreal yFor(double value) const;
     void setTouched(int index, QPointF point);
+    void setItemCount(int count);
+    // One more batch of items, or the end of the climb.
+    void growItems();
 
     QVariantList _groupsSource;
     QList<Group> _groups;
@@ -171,6 +195,9 @@ private:
     QVariantAnimation _animation;
 
     QVariantList _axisLabels;
+    int _itemCount = 0;
+    int _itemBatch = 25;
+    QTimer _itemClimb;
     int _touchedIndex = -1;
     QPointF _touchedPoint;
 };

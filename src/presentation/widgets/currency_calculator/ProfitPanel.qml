@@ -185,6 +185,7 @@ Rectangle {
                     RowLayout {
                         Layout.fillWidth: true
                         Text {
+                            id: profitRateTextLabel
                             Layout.fillWidth: true
                             text: qsTrId("rateWithProfit") + " :"
                             color: Theme.palette.secondaryText
@@ -194,15 +195,18 @@ Rectangle {
                         }
                         Figure {
                             objectName: "profitRateText"
-                            text: root.controller.profitRateText
+                            value: root.controller.profitRateText
                             caption: qsTrId("rateWithProfit")
                             color: Theme.palette.secondaryText
-                            font.pixelSize: AppDimens.fontS
+                            fullPixelSize: AppDimens.fontS
+                            // What the row leaves beside its label.
+                            fitWidth: parent.width - profitRateTextLabel.implicitWidth - parent.spacing
                         }
                     }
                     RowLayout {
                         Layout.fillWidth: true
                         Text {
+                            id: profitResultTextLabel
                             Layout.fillWidth: true
                             text: qsTrId("received") + " :"
                             color: root.accent
@@ -212,10 +216,12 @@ Rectangle {
                         }
                         Figure {
                             objectName: "profitResultText"
-                            text: root.controller.profitResultText
+                            value: root.controller.profitResultText
                             caption: qsTrId("received")
                             color: root.accent
-                            font.pixelSize: AppDimens.fontXl
+                            fullPixelSize: AppDimens.fontXl
+                            // What the row leaves beside its label.
+                            fitWidth: parent.width - profitResultTextLabel.implicitWidth - parent.spacing
                         }
                     }
                 }

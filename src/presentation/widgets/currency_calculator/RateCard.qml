@@ -68,6 +68,7 @@ Rectangle {
             Layout.topMargin: AppDimens.space2xs
             Layout.bottomMargin: AppDimens.space2xs
             Text {
+                id: rateTextLabel
                 Layout.fillWidth: true
                 text: qsTrId("netRate") + " :"
                 color: Theme.palette.secondaryText
@@ -77,10 +78,12 @@ Rectangle {
             }
             Figure {
                 objectName: "rateText"
-                text: root.controller.rateText
+                value: root.controller.rateText
                 caption: qsTrId("netRate")
                 color: Theme.palette.secondaryText
-                font.pixelSize: AppDimens.fontS
+                fullPixelSize: AppDimens.fontS
+                // What the row leaves beside its label.
+                fitWidth: parent.width - rateTextLabel.implicitWidth - parent.spacing
             }
         }
 
@@ -97,6 +100,7 @@ Rectangle {
                 anchors.leftMargin: AppDimens.spaceS
                 anchors.rightMargin: AppDimens.spaceS
                 Text {
+                    id: resultTextLabel
                     Layout.fillWidth: true
                     text: qsTrId("received") + " :"
                     color: root.accent
@@ -106,10 +110,12 @@ Rectangle {
                 }
                 Figure {
                     objectName: "resultText"
-                    text: root.controller.resultText
+                    value: root.controller.resultText
                     caption: qsTrId("received")
                     color: root.accent
-                    font.pixelSize: AppDimens.fontXl
+                    fullPixelSize: AppDimens.fontXl
+                    // What the row leaves beside its label.
+                    fitWidth: parent.width - resultTextLabel.implicitWidth - parent.spacing
                 }
             }
         }

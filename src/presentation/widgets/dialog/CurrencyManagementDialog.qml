@@ -18,8 +18,10 @@ T.Popup {
     required property CurrencyBoardPageController controller
 
     // The chosen symbols as an insertion-ordered set: the starting ones in their order, then the
-    // newly chosen ones in the order they were tapped.
-    property var chosen: []
+    // newly chosen ones in the order they were tapped. Each row asks it in constant time.
+    readonly property OrderedSymbolSet _choice: OrderedSymbolSet {}
+    // The same symbols as a list, in that order.
+    readonly property var chosen: _choice.symbols
     // True once this opening has saved: a hurried second click while the dialog fades saves nothing.
     property bool _saved: false
     property Item _focusBefore: null
@@ -28,32 +30,21 @@ T.Popup {
 
     // Opens with `initialSymbols` chosen (duplicates dropped, order kept).
     function openWith(initialSymbols) {
-        const unique = [];
-        for (const symbol of initialSymbols) {
-            if (!unique.includes(symbol))
-                unique.push(symbol);
-        }
-        chosen = unique;
+        _choice.reset(initialSymbols);
         _saved = false;
         open();
     }
 
     // A record without a symbol adds the empty symbol, which chooses nothing; the board drops it.
     function toggle(symbol) {
-        const next = chosen.slice();
-        const at = next.indexOf(symbol);
-        if (at >= 0)
-            next.splice(at, 1);
-        else
-            next.push(symbol);
-        chosen = next;
+        _choice.toggle(symbol);
     }
 
     function save() {
         if (_saved)
             return;
         _saved = true;
-        controller.saveCurrencySelection(chosen);
+        controller.saveCurrencySelection(_choice.symbols);
         close();
     }
 
@@ -143,154 +134,174 @@ T.Popup {
                 Accessible.name: text
             }
             SheetCloseButton {
+                id: closeButton
                 objectName: "dialogClose"
+                // Tab enters the list at its first row, whichever row the keys left it from.
+                Keys.onTabPressed: event => {
+                    if (list.count > 0)
+                        list.focusRow(0);
+                    else
+                        event.accepted = false;
+                }
                 onClicked: dialog.close()
             }
         }
 
-        Flickable {
+        // Only the rows in view (and a few beyond its edges) exist: a board of thousands of
+        // records opens the dialog as fast as one of ten. Tab and Shift+Tab walk the rows one by
+        // one, scrolling the next into view; Up and Down move too.
+        ListView {
             id: list
             objectName: "managementList"
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.minimumHeight: Math.min(contentHeight, AppDimens.controlHeight)
             Layout.preferredHeight: contentHeight
-            contentHeight: rows.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            spacing: AppDimens.spaceS
+            activeFocusOnTab: true
+            keyNavigationEnabled: true
+            highlightFollowsCurrentItem: false
             ScrollBar.vertical: ScrollBar {}
+            // Rows exist only while the dialog shows: a closed dialog over a long board would
+            // otherwise keep rows for records nobody looks at.
+            model: dialog.visible ? dialog.controller.currencies : null
 
-            // Keeps a row reached with Tab in view.
-            function reveal(item) {
-                const top = item.y;
-                const bottom = item.y + item.height;
-                if (top < contentY)
-                    contentY = top;
-                else if (bottom > contentY + height)
-                    contentY = bottom - height;
+            // Moves the keys to row `at`, brought into view first so that it exists.
+            function focusRow(at: int) {
+                positionViewAtIndex(at, ListView.Contain);
+                currentIndex = at;
+                const next = itemAtIndex(at);
+                if (next)
+                    next.forceActiveFocus(Qt.TabFocusReason);
             }
 
-            Column {
-                id: rows
+            delegate: Rectangle {
+                id: row
+
+                required property int index
+                required property string title
+                required property string symbol
+                required property var orderText
+                // A record without a symbol is never chosen, even after a tap.
+                // Reads the count too, so that it follows every toggle.
+                readonly property bool chosen: symbol !== "" && dialog._choice.count >= 0
+                                               && dialog._choice.contains(symbol)
+                readonly property bool showsSymbol: symbol !== "" && symbol !== title
+                // A missing title or symbol reads as empty, but a record with neither
+                // would leave its row blank: it shows its order number, or a dash.
+                readonly property string shownTitle: title !== "" || symbol !== "" ? title
+                                                     : (orderText ?? "\u2014")
+                readonly property color textColor: chosen || Theme.dark ? "white" : "black"
+
+                objectName: "managementRow"
                 width: list.width
-                spacing: AppDimens.spaceS
+                height: Math.max(AppDimens.controlHeight, label.implicitHeight + 2 * AppDimens.spaceM)
+                radius: AppDimens.spaceM
+                color: chosen ? Theme.palette.deepPurpleAccent : Theme.palette.card
+                border.width: activeFocus ? 2 : (chosen ? 0 : AppDimens.borderThin)
+                border.color: activeFocus ? Theme.palette.accentViolet : Theme.palette.cardOutline
+                onActiveFocusChanged: {
+                    if (activeFocus)
+                        list.positionViewAtIndex(index, ListView.Contain);
+                }
 
-                Repeater {
-                    // Rows exist only while the dialog shows: a closed dialog over a long board
-                    // would otherwise build a row per record at every load.
-                    model: dialog.visible ? dialog.controller.currencies : null
-                    delegate: Rectangle {
-                        id: row
+                Accessible.role: Accessible.CheckBox
+                Accessible.name: showsSymbol ? shownTitle + " " + symbol : shownTitle
+                Accessible.checkable: true
+                Accessible.checked: chosen
+                Accessible.onToggleAction: dialog.toggle(row.symbol)
+                Accessible.onPressAction: dialog.toggle(row.symbol)
+                Keys.onSpacePressed: dialog.toggle(row.symbol)
+                // From the last row Tab goes on to Save, from the first Shift+Tab back to the cross.
+                Keys.onTabPressed: {
+                    if (row.index + 1 < list.count)
+                        list.focusRow(row.index + 1);
+                    else
+                        saveButton.forceActiveFocus(Qt.TabFocusReason);
+                }
+                Keys.onBacktabPressed: {
+                    if (row.index > 0)
+                        list.focusRow(row.index - 1);
+                    else
+                        closeButton.forceActiveFocus(Qt.BacktabFocusReason);
+                }
 
-                        required property string title
-                        required property string symbol
-                        required property var orderText
-                        // A record without a symbol is never chosen, even after a tap.
-                        readonly property bool chosen: symbol !== "" && dialog.chosen.includes(symbol)
-                        readonly property bool showsSymbol: symbol !== "" && symbol !== title
-                        // A missing title or symbol reads as empty, but a record with neither
-                        // would leave its row blank: it shows its order number, or a dash.
-                        readonly property string shownTitle: title !== "" || symbol !== "" ? title
-                                                             : (orderText ?? "\u2014")
-                        readonly property color textColor: chosen || Theme.dark ? "white" : "black"
+                TapHandler {
+                    onTapped: dialog.toggle(row.symbol)
+                }
+                HoverHandler {
+                    id: hover
+                    cursorShape: Qt.PointingHandCursor
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: hover.hovered ? (Theme.dark || row.chosen ? "#1AFFFFFF" : "#0D000000") : "transparent"
+                }
 
-                        objectName: "managementRow"
-                        width: rows.width
-                        height: Math.max(AppDimens.controlHeight, label.implicitHeight + 2 * AppDimens.spaceM)
-                        radius: AppDimens.spaceM
-                        color: chosen ? Theme.palette.deepPurpleAccent : Theme.palette.card
-                        border.width: activeFocus ? 2 : (chosen ? 0 : AppDimens.borderThin)
-                        border.color: activeFocus ? Theme.palette.accentViolet : Theme.palette.cardOutline
-                        activeFocusOnTab: true
-                        onActiveFocusChanged: {
-                            if (activeFocus)
-                                list.reveal(row);
-                        }
+                Row {
+                    id: label
+                    anchors.left: parent.left
+                    anchors.right: marker.left
+                    anchors.leftMargin: AppDimens.spaceL
+                    anchors.rightMargin: AppDimens.spaceM
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: AppDimens.spaceS
 
-                        Accessible.role: Accessible.CheckBox
-                        Accessible.name: showsSymbol ? shownTitle + " " + symbol : shownTitle
-                        Accessible.checkable: true
-                        Accessible.checked: chosen
-                        Accessible.onToggleAction: dialog.toggle(row.symbol)
-                        Accessible.onPressAction: dialog.toggle(row.symbol)
-                        Keys.onSpacePressed: dialog.toggle(row.symbol)
+                    Text {
+                        id: titleText
+                        objectName: "rowTitle"
+                        width: Math.min(implicitWidth, label.width - (row.showsSymbol ? symbolText.width + label.spacing : 0))
+                        text: TextCut.cut(row.shownTitle, 200)
+                        elide: Text.ElideRight
+                        font.bold: true
+                        font.pixelSize: AppDimens.fontM
+                        color: row.textColor
+                    }
+                    Text {
+                        id: symbolText
+                        objectName: "rowSymbol"
+                        anchors.baseline: titleText.baseline
+                        visible: row.showsSymbol
+                        width: Math.min(implicitWidth, label.width / 2)
+                        text: TextCut.cut(row.symbol, 60)
+                        elide: Text.ElideRight
+                        font.pixelSize: AppDimens.fontS
+                        font.weight: Font.Light
+                        color: row.textColor
+                    }
+                }
 
-                        TapHandler {
-                            onTapped: dialog.toggle(row.symbol)
-                        }
-                        HoverHandler {
-                            id: hover
-                            cursorShape: Qt.PointingHandCursor
-                        }
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: parent.radius
-                            color: hover.hovered ? (Theme.dark || row.chosen ? "#1AFFFFFF" : "#0D000000") : "transparent"
-                        }
+                // A filled circle with the check cut out when chosen, an empty ring when not.
+                Rectangle {
+                    id: marker
+                    objectName: "rowMarker"
+                    anchors.right: parent.right
+                    anchors.rightMargin: AppDimens.spaceL
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: AppDimens.iconM
+                    height: width
+                    radius: width / 2
+                    color: row.chosen ? "white" : "transparent"
+                    border.width: row.chosen ? 0 : 2
+                    border.color: "grey"
 
-                        Row {
-                            id: label
-                            anchors.left: parent.left
-                            anchors.right: marker.left
-                            anchors.leftMargin: AppDimens.spaceL
-                            anchors.rightMargin: AppDimens.spaceM
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: AppDimens.spaceS
-
-                            Text {
-                                id: titleText
-                                objectName: "rowTitle"
-                                width: Math.min(implicitWidth, label.width - (row.showsSymbol ? symbolText.width + label.spacing : 0))
-                                text: TextCut.cut(row.shownTitle, 200)
-                                elide: Text.ElideRight
-                                font.bold: true
-                                font.pixelSize: AppDimens.fontM
-                                color: row.textColor
-                            }
-                            Text {
-                                id: symbolText
-                                objectName: "rowSymbol"
-                                anchors.baseline: titleText.baseline
-                                visible: row.showsSymbol
-                                width: Math.min(implicitWidth, label.width / 2)
-                                text: TextCut.cut(row.symbol, 60)
-                                elide: Text.ElideRight
-                                font.pixelSize: AppDimens.fontS
-                                font.weight: Font.Light
-                                color: row.textColor
-                            }
-                        }
-
-                        // A filled circle with the check cut out when chosen, an empty ring when not.
-                        Rectangle {
-                            id: marker
-                            objectName: "rowMarker"
-                            anchors.right: parent.right
-                            anchors.rightMargin: AppDimens.spaceL
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: AppDimens.iconM
-                            height: width
-                            radius: width / 2
-                            color: row.chosen ? "white" : "transparent"
-                            border.width: row.chosen ? 0 : 2
-                            border.color: "grey"
-
-                            Shape {
-                                anchors.fill: parent
-                                visible: row.chosen
-                                antialiasing: true
-                                ShapePath {
-                                    strokeColor: row.color
-                                    strokeWidth: Math.max(2, marker.width / 10)
-                                    fillColor: "transparent"
-                                    capStyle: ShapePath.RoundCap
-                                    joinStyle: ShapePath.RoundJoin
-                                    startX: marker.width * 0.28
-                                    startY: marker.width * 0.52
-                                    PathLine { x: marker.width * 0.44; y: marker.width * 0.68 }
-                                    PathLine { x: marker.width * 0.74; y: marker.width * 0.36 }
-                                }
-                            }
+                    Shape {
+                        anchors.fill: parent
+                        visible: row.chosen
+                        antialiasing: true
+                        ShapePath {
+                            strokeColor: row.color
+                            strokeWidth: Math.max(2, marker.width / 10)
+                            fillColor: "transparent"
+                            capStyle: ShapePath.RoundCap
+                            joinStyle: ShapePath.RoundJoin
+                            startX: marker.width * 0.28
+                            startY: marker.width * 0.52
+                            PathLine { x: marker.width * 0.44; y: marker.width * 0.68 }
+                            PathLine { x: marker.width * 0.74; y: marker.width * 0.36 }
                         }
                     }
                 }
@@ -298,7 +309,15 @@ T.Popup {
         }
 
         CustomButton {
+            id: saveButton
             objectName: "saveChanges"
+            // Shift+Tab enters the list at its last row.
+            Keys.onBacktabPressed: event => {
+                if (list.count > 0)
+                    list.focusRow(list.count - 1);
+                else
+                    event.accepted = false;
+            }
             Layout.fillWidth: true
             text: qsTrId("saveChanges")
             Accessible.name: text
