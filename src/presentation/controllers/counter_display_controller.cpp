@@ -127,18 +127,26 @@ QVariantList CounterDisplayController::screenChoices() const
     for (const QScreen *screen : QGuiApplication::screens()) {
         const QSize size = screen->size();
         choices.append(QVariantMap{
-            {QStringLiteral("name"), screen->name()},
-            {QStringLiteral("label"),
+            {QStringLiteral("value"), screen->name()},
+            {QStringLiteral("text"),
              QStringLiteral("%1 (%2 \u00D7 %3)").arg(screen->name()).arg(size.width()).arg(size.height())},
         });
     }
     choices.append(QVariantMap{
-        {QStringLiteral("name"), windowChoice},
-        {QStringLiteral("label"), QStringLiteral("%1 (%2 \u00D7 %3)")
+        {QStringLiteral("value"), windowChoice},
+        {QStringLiteral("text"), QStringLiteral("%1 (%2 \u00D7 %3)")
                                       .arg(OwnLocalizations::displayWindow())
                                       .arg(windowSize.width())
                                       .arg(windowSize.height())},
     });
+    return choices;
+}
+
+QVariantList CounterDisplayController::languageChoices()
+{
+    QVariantList choices;
+    for (const Language &language : Languages::all())
+        choices.append(QVariantMap{{QStringLiteral("value"), language.code}, {QStringLiteral("text"), language.nativeName}});
     return choices;
 }
 

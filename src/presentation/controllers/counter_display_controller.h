@@ -33,8 +33,11 @@ class CounterDisplayController : public QObject
     QML_UNCREATABLE("Start-up owns the counter display.")
 
     Q_PROPERTY(bool open READ isOpen WRITE setOpen NOTIFY openChanged)
-    // The screens to choose from: maps of "name" and "label" (name and size), then the window.
+    // The screens to choose from, as drop-down entries: maps of "value" (the name) and "text"
+    // (name and size), then the window.
     Q_PROPERTY(QVariantList screenChoices READ screenChoices NOTIFY screensChanged)
+    // The languages, as drop-down entries: "value" the code, "text" the name in its own script.
+    Q_PROPERTY(QVariantList languageChoices READ languageChoices CONSTANT)
     // The remembered choice: a screen's name, windowChoice, or empty for the default (a screen
     // other than the main window's, else a window).
     Q_PROPERTY(QString chosenScreen READ chosenScreen WRITE setChosenScreen NOTIFY placementChanged)
@@ -99,6 +102,7 @@ public:
     void openOn(const QString &screenName);
 
     [[nodiscard]] QVariantList screenChoices() const;
+    [[nodiscard]] static QVariantList languageChoices();
     [[nodiscard]] QString chosenScreen() const { return _chosenScreen; }
     void setChosenScreen(const QString &choice);
     [[nodiscard]] QString shownChoice() const;

@@ -12,6 +12,8 @@ Window {
 
     required property CounterDisplayController display
 
+    // Its own words, by key (untyped: the keys are the controller's).
+    readonly property var texts: root.display.texts
     // Its own look: the same theme, built for its own brightness and language.
     readonly property appTheme look: Theme.build(root.display.dark, root.display.language)
     // Everything scales with the window's height, so the same records read from as far on any
@@ -23,7 +25,7 @@ Window {
     readonly property int margin: Math.round(root.rowHeight * 0.3)
 
     objectName: "counterDisplayWindow"
-    title: root.display.texts.counterDisplay
+    title: root.texts.counterDisplay
     color: root.look.scaffoldBackgroundColor
     // Its own window, not one that follows the clerk's around or hides with it.
     transientParent: null
@@ -80,7 +82,7 @@ Window {
                 objectName: "counterDisplayName"
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.display.texts.title
+                text: root.texts.title
                 font.family: root.look.fontFamily
                 font.pixelSize: root.headingSize
                 font.weight: Font.Bold
@@ -108,7 +110,7 @@ Window {
             color: root.look.palette.card
             Text {
                 anchors.centerIn: parent
-                text: root.display.texts.ratesNotCurrent
+                text: root.texts.ratesNotCurrent
                 font.family: root.look.fontFamily
                 font.pixelSize: root.captionSize
                 font.weight: Font.Bold
@@ -141,12 +143,12 @@ Window {
             Head {
                 width: face.columnsWidth * face.figureShare
                 horizontalAlignment: Text.AlignRight
-                text: root.display.texts.weBuy
+                text: root.texts.weBuy
             }
             Head {
                 width: face.columnsWidth * face.figureShare
                 horizontalAlignment: Text.AlignRight
-                text: root.display.texts.weSell
+                text: root.texts.weSell
             }
         }
 
@@ -261,7 +263,7 @@ Window {
             spacing: Math.round(root.captionSize * 0.5)
             visible: root.display.pageCount > 1
             Accessible.role: Accessible.Indicator
-            Accessible.name: root.display.texts.page.arg(root.display.pageIndex + 1).arg(root.display.pageCount)
+            Accessible.name: root.texts.page.arg(root.display.pageIndex + 1).arg(root.display.pageCount)
             Repeater {
                 model: root.display.pageCount
                 delegate: Rectangle {

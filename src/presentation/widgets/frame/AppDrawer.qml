@@ -307,9 +307,7 @@ Drawer {
                         objectName: "counterDisplayScreen"
                         width: parent.width
                         label: qsTrId("displayScreen")
-                        entries: counterDisplaySettings.controller
-                                 ? counterDisplaySettings.controller.screenChoices.map(choice => ({ text: choice.label, value: choice.name }))
-                                 : []
+                        entries: counterDisplaySettings.controller ? counterDisplaySettings.controller.screenChoices : []
                         value: counterDisplaySettings.controller ? counterDisplaySettings.controller.shownChoice : ""
                         onChosen: value => {
                             counterDisplaySettings.controller.chosenScreen = value;
@@ -319,7 +317,7 @@ Drawer {
                         objectName: "counterDisplayLanguage"
                         width: parent.width
                         label: qsTrId("language")
-                        entries: root.appController.languages.map(language => ({ text: language.nativeName, value: language.code }))
+                        entries: counterDisplaySettings.controller ? counterDisplaySettings.controller.languageChoices : []
                         value: counterDisplaySettings.controller ? counterDisplaySettings.controller.language : ""
                         onChosen: value => {
                             counterDisplaySettings.controller.language = value;
