@@ -43,7 +43,14 @@ class QTranslator;
     X(tabTools)                    \
     X(navBack)                     \
     X(navMenu)                     \
-    X(shareResult)
+    X(shareResult)                 \
+    X(counterDisplay)              \
+    X(weBuy)                       \
+    X(weSell)                      \
+    X(displayScreen)               \
+    X(displayWindow)               \
+    X(displayTheme)                \
+    X(displayPage)
 
 class OwnLocalizations
 {

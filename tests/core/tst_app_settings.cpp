@@ -173,6 +173,35 @@ private slots:
         QVERIFY2(result.settings, qPrintable(result.output));
         QCOMPARE(result.settings->apiToken, QStringLiteral("eyJ.abc-_.sig"));
     }
+
+    // The option's value is optional, which the command-line parser cannot express itself.
+    void counterDisplayOptionTakesAnOptionalScreen_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("absent") << QStringList{} << false << QString();
+        QTest::newRow("bare") << QStringList{QStringLiteral("--counter-display")} << true << QString();
+        QTest::newRow("with a screen") << QStringList{QStringLiteral("--counter-display=HDMI-1")} << true
+                                       << QStringLiteral("HDMI-1");
+        QTest::newRow("empty screen") << QStringList{QStringLiteral("--counter-display=")} << true << QString();
+        QTest::newRow("among other options")
+            << QStringList{QStringLiteral("--api-token"), QStringLiteral("t"), QStringLiteral("--counter-display=DP-2")}
+            << true << QStringLiteral("DP-2");
+    }
+    void counterDisplayOptionTakesAnOptionalScreen()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, opens);
+        QFETCH(QString, screen);
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("KELVO_CONFIG"), writeConfig(""));
+        const auto result = AppSettings::parse(QStringList{QStringLiteral("kelvo")} + arguments, environment);
+        QVERIFY2(result.settings, qPrintable(result.output));
+        QCOMPARE(result.settings->counterDisplayScreen.has_value(), opens);
+        if (opens)
+            QCOMPARE(*result.settings->counterDisplayScreen, screen);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAppSettings)

@@ -4,6 +4,7 @@
 #include "settled.h"
 #include "fake_chain.h"
 #include "page_harness.h"
+#include "presentation/controllers/counter_display_controller.h"
 #include "presentation/controllers/currency_board_page_controller.h"
 #include "presentation/controllers/currency_chart_bottom_sheet_controller.h"
 #include "presentation/controllers/kelvo_app_controller.h"
@@ -55,9 +56,21 @@ struct ProgramShell
         context.reset(new RouteContext{chain.useCases, *app, preferences, notifier, *navigator, QString(), QString(),
                                        QString(), std::chrono::milliseconds(10)});
         navigator->setContext(context.get());
+        // Beside the application controller, as start-up makes it (a test may replace it).
+        counterDisplay = std::make_unique<CounterDisplayController>(
+            CounterDisplayController::Dependencies{*app, *navigator, preferences});
+        app->setCounterDisplay(counterDisplay.get());
         window = RootView::show(engine, *app, *navigator);
+        if (window)
+            counterDisplay->setMainWindow(window);
     }
-    ~ProgramShell() { RootView::close(engine, navigator); }
+    ~ProgramShell()
+    {
+        if (counterDisplay)
+            counterDisplay->close();
+        RootView::close(engine, navigator);
+        app->setCounterDisplay(nullptr);
+    }
 
     // The home page with the board's tiles laid out.
     bool home()
@@ -135,6 +148,7 @@ struct ProgramShell
     std::unique_ptr<AppearanceSync> appearance;
     std::unique_ptr<Navigator> navigator;
     std::unique_ptr<RouteContext> context;
+    std::unique_ptr<CounterDisplayController> counterDisplay;
     QQmlApplicationEngine engine;
     QQuickWindow *window = nullptr;
 };

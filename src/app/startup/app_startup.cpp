@@ -6,6 +6,7 @@
 #include "core/async/future_then.h"
 #include "data/local/rates_store.h"
 #include "l10n/own_localizations.h"
+#include "presentation/controllers/counter_display_controller.h"
 #include "presentation/controllers/currency_board_page_controller.h"
 #include "presentation/controllers/kelvo_app_controller.h"
 #include "presentation/navigation/navigator.h"
@@ -36,6 +37,9 @@ AppStartup::~AppStartup()
     // The views go before the controllers they observe, the route controllers before the
     // application controller they hold.
     _engine.reset();
+    if (_appController)
+        _appController->setCounterDisplay(nullptr);
+    _counterDisplay.reset();
     _navigator.reset();
     _appearance.reset();
     _appController.reset();
@@ -65,6 +69,10 @@ void AppStartup::buildServices()
                                          _ui->notifier(), *_navigator, _settings.contactEmail,
                                          _settings.websiteName, _settings.websiteUrl.toString()});
     _navigator->setContext(_routeContext.get());
+    // Made with the program, not with a page: the display stays open whichever page the clerk is on.
+    _counterDisplay = std::make_unique<CounterDisplayController>(
+        CounterDisplayController::Dependencies{*_appController, *_navigator, *_registry->preferences()});
+    _appController->setCounterDisplay(_counterDisplay.get());
     // The store tells once a run; the words are chosen when it does, in the language in force.
     connect(_registry->ratesStore(), &RatesStore::problemFound, this, [this](RatesStoreProblem problem) {
         _ui->notifier().showSnackBar(problem == RatesStoreProblem::Corrupt ? OwnLocalizations::storeSetAside()
@@ -111,7 +119,10 @@ void AppStartup::showWindow()
     }, Qt::QueuedConnection);
     _window->show();
     _window->requestActivate();
+    _counterDisplay->setMainWindow(_window);
     _navigator->push(QStringLiteral("/"));
+    if (_settings.counterDisplayScreen)
+        _counterDisplay->openOn(*_settings.counterDisplayScreen);
 }
 
 void AppStartup::traceMilestonesOf(const QString &route)

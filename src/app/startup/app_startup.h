@@ -9,6 +9,7 @@
 #include <memory>
 
 class AppearanceSync;
+class CounterDisplayController;
 class KelvoAppController;
 class Navigator;
 class QQmlApplicationEngine;
@@ -35,6 +36,7 @@ public:
     [[nodiscard]] KelvoAppController *appController() const { return _appController.get(); }
     [[nodiscard]] UiServices *uiServices() const { return _ui.get(); }
     [[nodiscard]] Navigator *navigator() const { return _navigator.get(); }
+    [[nodiscard]] CounterDisplayController *counterDisplay() const { return _counterDisplay.get(); }
 
 signals:
     // The window is shown and its first frame is on screen.
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<AppearanceSync> _appearance;
     std::unique_ptr<RouteContext> _routeContext;
     std::unique_ptr<Navigator> _navigator;
+    std::unique_ptr<CounterDisplayController> _counterDisplay;
     std::unique_ptr<QQmlApplicationEngine> _engine;
     bool _homeShown = false;
     bool _boardPainted = false;

@@ -51,6 +51,24 @@ AppSettings::ParseResult AppSettings::parse(const QStringList &arguments, const 
                                                          "website_name, contact_email, rates_store, rate_history_days). Environment: KELVO_CONFIG."),
                                           QStringLiteral("file"));
     parser.addOption(configOption);
+    // Its value is optional, which the parser cannot express: the argument is taken out before
+    // parsing and the option stands here only for --help.
+    parser.addOption(QCommandLineOption(QStringLiteral("counter-display"),
+                                        QStringLiteral("Opens the counter display at start; --counter-display=SCREEN "
+                                                       "opens it on the screen of that name.")));
+    const QString counterDisplayFlag = QStringLiteral("--counter-display");
+    std::optional<QString> counterDisplayScreen;
+    QStringList parsedArguments;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (i > 0 && argument == counterDisplayFlag) {
+            counterDisplayScreen = QString();
+        } else if (i > 0 && argument.startsWith(counterDisplayFlag + u'=')) {
+            counterDisplayScreen = argument.mid(counterDisplayFlag.size() + 1).trimmed();
+        } else {
+            parsedArguments.append(argument);
+        }
+    }
     QList<QCommandLineOption> options;
     for (const SettingKey &key : keys) {
         options.append(QCommandLineOption(QString::fromLatin1(key.option),
@@ -61,7 +79,7 @@ AppSettings::ParseResult AppSettings::parse(const QStringList &arguments, const 
     }
 
     ParseResult result;
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(parsedArguments)) {
         result.output = parser.errorText() + u'\n' + parser.helpText();
         result.exitCode = 2;
         return result;
@@ -113,6 +131,7 @@ AppSettings::ParseResult AppSettings::parse(const QStringList &arguments, const 
     settings.websiteName = values[3];
     settings.contactEmail = values[4];
     settings.ratesStorePath = values[5];
+    settings.counterDisplayScreen = counterDisplayScreen;
     if (!values[6].isEmpty()) {
         bool ok = false;
         settings.rateHistoryDays = values[6].toInt(&ok);

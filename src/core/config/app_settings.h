@@ -23,6 +23,9 @@ struct AppSettings
     QString ratesStorePath;
     // How many days of rate history are kept.
     int rateHistoryDays = 90;
+    // Set when the counter display is to open at start: empty for the remembered or default
+    // screen, else the name of the screen to open it on for this run.
+    std::optional<QString> counterDisplayScreen;
 
     [[nodiscard]] ApiConfig apiConfig() const { return {apiBaseUrl, apiToken}; }
 

@@ -139,5 +139,33 @@
         <extracomment>The button of a result card that shares its report.</extracomment>
         <translation>مشاركة</translation>
     </message>
+    <message id="counterDisplay">
+        <source>Counter display</source>
+        <translation>شاشة العملاء</translation>
+    </message>
+    <message id="weBuy">
+        <source>We buy</source>
+        <translation>نشتري</translation>
+    </message>
+    <message id="weSell">
+        <source>We sell</source>
+        <translation>نبيع</translation>
+    </message>
+    <message id="displayScreen">
+        <source>Screen</source>
+        <translation>الشاشة</translation>
+    </message>
+    <message id="displayWindow">
+        <source>Window</source>
+        <translation>نافذة</translation>
+    </message>
+    <message id="displayTheme">
+        <source>Theme</source>
+        <translation>المظهر</translation>
+    </message>
+    <message id="displayPage">
+        <source>Page %1 of %2</source>
+        <translation>الصفحة %1 من %2</translation>
+    </message>
 </context>
 </TS>

@@ -139,5 +139,33 @@
         <extracomment>The button of a result card that shares its report.</extracomment>
         <translation>Teilen</translation>
     </message>
+    <message id="counterDisplay">
+        <source>Counter display</source>
+        <translation>Kundenanzeige</translation>
+    </message>
+    <message id="weBuy">
+        <source>We buy</source>
+        <translation>Wir kaufen</translation>
+    </message>
+    <message id="weSell">
+        <source>We sell</source>
+        <translation>Wir verkaufen</translation>
+    </message>
+    <message id="displayScreen">
+        <source>Screen</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message id="displayWindow">
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message id="displayTheme">
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message id="displayPage">
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
 </context>
 </TS>

@@ -139,5 +139,33 @@
         <extracomment>The button of a result card that shares its report.</extracomment>
         <translation>Share</translation>
     </message>
+    <message id="counterDisplay">
+        <source>Counter display</source>
+        <translation>Counter display</translation>
+    </message>
+    <message id="weBuy">
+        <source>We buy</source>
+        <translation>We buy</translation>
+    </message>
+    <message id="weSell">
+        <source>We sell</source>
+        <translation>We sell</translation>
+    </message>
+    <message id="displayScreen">
+        <source>Screen</source>
+        <translation>Screen</translation>
+    </message>
+    <message id="displayWindow">
+        <source>Window</source>
+        <translation>Window</translation>
+    </message>
+    <message id="displayTheme">
+        <source>Theme</source>
+        <translation>Theme</translation>
+    </message>
+    <message id="displayPage">
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
 </context>
 </TS>

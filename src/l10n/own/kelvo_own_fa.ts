@@ -139,5 +139,33 @@
         <extracomment>The button of a result card that shares its report.</extracomment>
         <translation>اشتراک‌گذاری</translation>
     </message>
+    <message id="counterDisplay">
+        <source>Counter display</source>
+        <translation>نمایشگر مشتری</translation>
+    </message>
+    <message id="weBuy">
+        <source>We buy</source>
+        <translation>خرید ما</translation>
+    </message>
+    <message id="weSell">
+        <source>We sell</source>
+        <translation>فروش ما</translation>
+    </message>
+    <message id="displayScreen">
+        <source>Screen</source>
+        <translation>صفحه‌نمایش</translation>
+    </message>
+    <message id="displayWindow">
+        <source>Window</source>
+        <translation>پنجره</translation>
+    </message>
+    <message id="displayTheme">
+        <source>Theme</source>
+        <translation>پوسته</translation>
+    </message>
+    <message id="displayPage">
+        <source>Page %1 of %2</source>
+        <translation>صفحهٔ %1 از %2</translation>
+    </message>
 </context>
 </TS>

@@ -139,5 +139,33 @@
         <extracomment>The button of a result card that shares its report.</extracomment>
         <translation>شریکول</translation>
     </message>
+    <message id="counterDisplay">
+        <source>Counter display</source>
+        <translation>د پیرودونکو پرده</translation>
+    </message>
+    <message id="weBuy">
+        <source>We buy</source>
+        <translation>موږ اخلو</translation>
+    </message>
+    <message id="weSell">
+        <source>We sell</source>
+        <translation>موږ پلورو</translation>
+    </message>
+    <message id="displayScreen">
+        <source>Screen</source>
+        <translation>پرده</translation>
+    </message>
+    <message id="displayWindow">
+        <source>Window</source>
+        <translation>کړکۍ</translation>
+    </message>
+    <message id="displayTheme">
+        <source>Theme</source>
+        <translation>بڼه</translation>
+    </message>
+    <message id="displayPage">
+        <source>Page %1 of %2</source>
+        <translation>پاڼه %1 له %2</translation>
+    </message>
 </context>
 </TS>

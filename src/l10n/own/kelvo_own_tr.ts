@@ -139,5 +139,33 @@
         <extracomment>The button of a result card that shares its report.</extracomment>
         <translation>Paylaş</translation>
     </message>
+    <message id="counterDisplay">
+        <source>Counter display</source>
+        <translation>Müşteri ekranı</translation>
+    </message>
+    <message id="weBuy">
+        <source>We buy</source>
+        <translation>Alış</translation>
+    </message>
+    <message id="weSell">
+        <source>We sell</source>
+        <translation>Satış</translation>
+    </message>
+    <message id="displayScreen">
+        <source>Screen</source>
+        <translation>Ekran</translation>
+    </message>
+    <message id="displayWindow">
+        <source>Window</source>
+        <translation>Pencere</translation>
+    </message>
+    <message id="displayTheme">
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message id="displayPage">
+        <source>Page %1 of %2</source>
+        <translation>Sayfa %1 / %2</translation>
+    </message>
 </context>
 </TS>

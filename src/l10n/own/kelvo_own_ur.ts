@@ -139,5 +139,33 @@
         <extracomment>The button of a result card that shares its report.</extracomment>
         <translation>شیئر کریں</translation>
     </message>
+    <message id="counterDisplay">
+        <source>Counter display</source>
+        <translation>کاؤنٹر اسکرین</translation>
+    </message>
+    <message id="weBuy">
+        <source>We buy</source>
+        <translation>ہم خریدتے ہیں</translation>
+    </message>
+    <message id="weSell">
+        <source>We sell</source>
+        <translation>ہم بیچتے ہیں</translation>
+    </message>
+    <message id="displayScreen">
+        <source>Screen</source>
+        <translation>اسکرین</translation>
+    </message>
+    <message id="displayWindow">
+        <source>Window</source>
+        <translation>ونڈو</translation>
+    </message>
+    <message id="displayTheme">
+        <source>Theme</source>
+        <translation>تھیم</translation>
+    </message>
+    <message id="displayPage">
+        <source>Page %1 of %2</source>
+        <translation>صفحہ %1 از %2</translation>
+    </message>
 </context>
 </TS>

@@ -149,3 +149,11 @@ void KelvoAppController::_applyLocale(const AppLocale &locale)
     emit localeChanged();
     emit appearanceChanged();
 }
+
+void KelvoAppController::setCounterDisplay(CounterDisplayController *display)
+{
+    if (display == _counterDisplay)
+        return;
+    _counterDisplay = display;
+    emit counterDisplayChanged();
+}

@@ -9,6 +9,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class CounterDisplayController;
 class FetchPrefLangUseCase;
 class Notifier;
 class PrefLangResponse;
@@ -31,6 +32,9 @@ class KelvoAppController : public QObject
                    WRITE setSelectedCurrency NOTIFY selectedCurrencyChanged)
     // The languages the menu offers, in its order: maps of "code", "label" and "nativeName".
     Q_PROPERTY(QVariantList languages READ languages CONSTANT)
+    // The customers' window, which start-up makes beside this controller; null where none is.
+    Q_MOC_INCLUDE("presentation/controllers/counter_display_controller.h")
+    Q_PROPERTY(CounterDisplayController *counterDisplay READ counterDisplay NOTIFY counterDisplayChanged)
 
 public:
     enum class ThemeMode { Light, Dark };
@@ -55,6 +59,9 @@ public:
     [[nodiscard]] CurrencyConvertorType selectedCurrency() const { return _selectedCurrency; }
     void setSelectedCurrency(CurrencyConvertorType type);
     [[nodiscard]] static QVariantList languages();
+    [[nodiscard]] CounterDisplayController *counterDisplay() const { return _counterDisplay; }
+    // Not owned; it outlives the controller's views.
+    void setCounterDisplay(CounterDisplayController *display);
 
     // Applies the language and stores its code.
     Q_INVOKABLE void changeLocale(const QString &locale);
@@ -72,6 +79,7 @@ signals:
     void localeChanged();
     void themeModeChanged();
     void selectedCurrencyChanged();
+    void counterDisplayChanged();
     // The language or the theme changed, after localeChanged or themeModeChanged (whose
     // receivers put the change into effect). The views re-read themselves in place; a page whose
     // build would have run an operation (the calculator's init, the open chart sheet's init)
@@ -88,4 +96,5 @@ private:
     AppLocale _locale;
     ThemeMode _themeMode = ThemeMode::Light;
     CurrencyConvertorType _selectedCurrency = CurrencyConvertorTypes::defaultType;
+    CounterDisplayController *_counterDisplay = nullptr;
 };

@@ -122,6 +122,42 @@ ApplicationWindow {
         onActivated: window.navigator.back()
         onActivatedAmbiguously: window.navigator.back()
     }
+    // The customers' window opens and closes from either window.
+    Shortcut {
+        sequence: "Ctrl+Shift+D"
+        context: Qt.ApplicationShortcut
+        enabled: window.appController.counterDisplay !== null
+        onActivated: window.appController.counterDisplay.toggle()
+    }
+    // It goes with the program: left open, it would keep the program running unseen.
+    onClosing: {
+        if (window.appController.counterDisplay)
+            window.appController.counterDisplay.close();
+    }
+    // Made when it opens and gone when it closes, so a closed display costs nothing. By address,
+    // like the overlay below, so the window's own start does not pay for it.
+    Loader {
+        id: counterDisplay
+        objectName: "counterDisplayLoader"
+        readonly property CounterDisplayController display: window.appController.counterDisplay
+
+        function follow() {
+            if (counterDisplay.display && counterDisplay.display.open) {
+                if (counterDisplay.status === Loader.Null)
+                    counterDisplay.setSource("qrc:/qt/qml/Kelvo/widgets/counter_display/CounterDisplayWindow.qml",
+                                             { display: counterDisplay.display });
+            } else {
+                counterDisplay.source = "";
+            }
+        }
+        Connections {
+            target: counterDisplay.display
+            function onOpenChanged() {
+                counterDisplay.follow();
+            }
+        }
+        Component.onCompleted: counterDisplay.follow()
+    }
     // Ctrl+Q spelled out as well: Windows has no standard key for quitting.
     Shortcut {
         sequences: [StandardKey.Quit, "Ctrl+Q"] // qmllint disable unqualified

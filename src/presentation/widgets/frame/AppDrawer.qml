@@ -270,6 +270,71 @@ Drawer {
                     }
                 }
 
+                // The customers' window: the entry opens or closes it, the choices beneath say where,
+                // in which language and in which look.
+                DrawerEntry {
+                    id: counterDisplayEntry
+                    objectName: "counterDisplayEntry"
+                    readonly property CounterDisplayController controller: root.appController.counterDisplay
+                    readonly property bool shown: controller !== null && controller.open
+                    width: entries.width
+                    visible: controller !== null
+                    glyphText: "\u25AD"
+                    text: qsTrId("counterDisplay")
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.checkable: true
+                    Accessible.checked: shown
+                    // Opening closes the drawer, so the clerk sees the board the customers see.
+                    onClicked: {
+                        if (!controller)
+                            return;
+                        if (!shown)
+                            root.close();
+                        controller.toggle();
+                    }
+                }
+                Column {
+                    id: counterDisplaySettings
+                    objectName: "counterDisplaySettings"
+                    readonly property CounterDisplayController controller: counterDisplayEntry.controller
+                    visible: controller !== null
+                    x: AppDimens.spaceL
+                    width: entries.width - 2 * AppDimens.spaceL
+                    spacing: AppDimens.spaceS
+                    bottomPadding: AppDimens.spaceM
+
+                    ToolDropDown {
+                        objectName: "counterDisplayScreen"
+                        width: parent.width
+                        label: qsTrId("displayScreen")
+                        entries: counterDisplaySettings.controller ? counterDisplaySettings.controller.screenChoices : []
+                        value: counterDisplaySettings.controller ? counterDisplaySettings.controller.shownChoice : ""
+                        onChosen: value => {
+                            counterDisplaySettings.controller.chosenScreen = value;
+                        }
+                    }
+                    ToolDropDown {
+                        objectName: "counterDisplayLanguage"
+                        width: parent.width
+                        label: qsTrId("language")
+                        entries: counterDisplaySettings.controller ? counterDisplaySettings.controller.languageChoices : []
+                        value: counterDisplaySettings.controller ? counterDisplaySettings.controller.language : ""
+                        onChosen: value => {
+                            counterDisplaySettings.controller.language = value;
+                        }
+                    }
+                    ToolDropDown {
+                        objectName: "counterDisplayTheme"
+                        width: parent.width
+                        label: qsTrId("displayTheme")
+                        entries: [{ text: qsTrId("darkMode"), value: true }, { text: qsTrId("lightMode"), value: false }]
+                        value: counterDisplaySettings.controller ? counterDisplaySettings.controller.dark : true
+                        onChosen: value => {
+                            counterDisplaySettings.controller.dark = value;
+                        }
+                    }
+                }
+
                 // The theme entry: a tap anywhere on it, the switch included, toggles the theme.
                 ItemDelegate {
                     id: themeEntry

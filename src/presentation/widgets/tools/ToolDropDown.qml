@@ -104,6 +104,11 @@ Column {
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Text.AlignLeft
             }
+            // The entry under the keys or the pointer on the panel colour, not the accent: the
+            // text colour reads on the violet at under 3:1 in the dark theme and 4:1 in the light.
+            background: Rectangle {
+                color: entry.highlighted || entry.hovered ? Theme.palette.panel : "transparent"
+            }
         }
 
         indicator: DropDownIndicator {
