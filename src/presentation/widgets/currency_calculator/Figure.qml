@@ -15,7 +15,7 @@ TextEdit {
     font.family: Theme.latinFamily
     font.weight: Font.Bold
     selectionColor: Theme.palette.accentViolet
-    selectedTextColor: "white"
+    selectedTextColor: Theme.palette.onAccent
     horizontalAlignment: Text.AlignRight
     Accessible.role: Accessible.StaticText
     Accessible.name: root.caption + " " + root.text
