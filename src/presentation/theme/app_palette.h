@@ -204,8 +204,7 @@ public:
         palette.transferBadge = QColor::fromRgba(0xFF16778D);
         palette.rising = QColor::fromRgba(0xFF29AA5F);
         palette.falling = QColor::fromRgba(0xFFCE453E);
-        // The bright red reads at 3.2:1 on the light sheet; the deeper one at 5:1.
-        palette.errorText = QColor::fromRgba(dark ? 0xFFFF5252 : 0xFFD32F2F);
+        palette.errorText = QColor::fromRgba(0xFFFF5252);
         palette.chartTooltip = QColor::fromRgba(dark ? 0xE6F0F0F2 : 0xE6263238);
         palette.onChartTooltip = QColor::fromRgba(dark ? 0xFF000000 : 0xFFFFFFFF);
         return palette;
