@@ -5,13 +5,12 @@
 
 #include "app/composition/service_registry.h"
 #include "app/startup/appearance_sync.h"
-#include "core/config/app_settings.h"
 #include "domain/usecase/use_cases.h"
 #include "presentation/controllers/currency_calculator_page_controller.h"
 #include "presentation/controllers/kelvo_app_controller.h"
 #include "presentation/shell/ui_services.h"
 #include "presentation/theme/app_fonts.h"
-#include "support/finance_api_process.h"
+#include "support/local_finance_api.h"
 #include "utils/notifier.h"
 
 #include <benchmark/benchmark.h>
@@ -24,7 +23,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -67,9 +65,8 @@ bool waitFor(const std::function<bool()> &condition, int milliseconds)
 // The calculator page, open in a window, on the local Finance API.
 struct CalculatorPage
 {
-    FinanceApiProcess server;
-    QTemporaryDir dir;
-    std::unique_ptr<ServiceRegistry> registry;
+    LocalFinanceApi local;
+    ServiceRegistry *registry = nullptr;
     ConsoleNotifier notifier;
     UiServices ui;
     std::unique_ptr<KelvoAppController> app;
@@ -84,14 +81,11 @@ struct CalculatorPage
 
     bool open()
     {
-        if (!server.start(QStringLiteral("bench-token"), {QStringLiteral("--seed"), QStringLiteral("3")})) {
-            error = server.errorString();
+        if (!local.start(QStringLiteral("bench-token"), {QStringLiteral("--seed"), QStringLiteral("3")})) {
+            error = local.errorString();
             return false;
         }
-        AppSettings settings;
-        settings.apiBaseUrl = server.baseUrl();
-        settings.apiToken = server.token();
-        registry = configureDependencies(settings, nullptr, {dir.filePath(QStringLiteral("prefs.ini"))});
+        registry = local.registry();
         app = std::make_unique<KelvoAppController>(registry->preferences(), &registry->useCases().fetchPrefLang,
                                                    &notifier);
         appearance = std::make_unique<AppearanceSync>(*app, ui.theme());

@@ -7,7 +7,8 @@
 #include "core/json/json_value.h"
 #include "l10n/app_translator.h"
 #include "domain/usecase/use_cases.h"
-#include "support/finance_api_process.h"
+#include "support/await.h"
+#include "support/local_finance_api.h"
 #include "utils/log_service.h"
 
 #include <QSignalSpy>
@@ -35,14 +36,6 @@ QStringList labelsOf(const QVariantList &rows)
     for (const QVariant &row : rows)
         labels.append(row.toMap().value(QStringLiteral("label")).toString());
     return labels;
-}
-
-// Runs the event loop until a check has been applied; a check that never ends stops the test
-// program rather than hanging it.
-void finish(QFuture<void> done)
-{
-    if (!QTest::qWaitFor([&done] { return done.isFinished(); }, 20000))
-        qFatal("a check did not finish in time");
 }
 
 // 2025-06-01 09:05:07.123 UTC plus `micros` microseconds.
@@ -99,7 +92,7 @@ private slots:
         CheckerFixture f;
         f.repository.iban.answerSuccess(IbanResponse::fromJson(parseJson(json)->toObject()));
         f.iban->setIbanText(QStringLiteral("DE89 3704 0044 0532 0130 00"));
-        finish(f.iban->fetchIban());
+        TestSupport::await(f.iban->fetchIban());
         QVERIFY(f.iban->showResult());
         QCOMPARE(f.iban->isValid(), isValid);
         QCOMPARE(valueOf(f.iban->resultRows(), QStringLiteral("Valid:")), row);
@@ -114,7 +107,7 @@ private slots:
                               "Valid:", "BBAN:"}));
         f.repository.iban.answerSuccess(fullIban());
         f.iban->setIbanText(QStringLiteral("x"));
-        finish(f.iban->fetchIban());
+        TestSupport::await(f.iban->fetchIban());
         QCOMPARE(valueOf(f.iban->resultRows(), QStringLiteral("Bank Name:")), QStringLiteral("Commerzbank"));
         QCOMPARE(valueOf(f.iban->resultRows(), QStringLiteral("BBAN:")), QStringLiteral("370400440532013000"));
     }
@@ -183,15 +176,15 @@ private slots:
         f.repository.iban.answerSuccess(fullIban());
         const QList<BinResponse> two{binRecord("457173", "Visa/Dankort"), binRecord("4", "Visa")};
         f.repository.bin.answerSuccess(two);
-        finish(f.iban->fetchIban());
-        finish(f.bin->fetchBin());
+        TestSupport::await(f.iban->fetchIban());
+        TestSupport::await(f.bin->fetchBin());
         const QVariantList rows = f.iban->resultRows();
         const QVariantList cards = f.bin->binList();
 
         f.repository.iban.answerFailure(QStringLiteral("Empty response from server"));
         f.repository.bin.answerFailure(QString());
-        finish(f.iban->fetchIban());
-        finish(f.bin->fetchBin());
+        TestSupport::await(f.iban->fetchIban());
+        TestSupport::await(f.bin->fetchBin());
         QCOMPARE(f.notifier.messages, QStringList({"Empty response from server", ""}));
         QVERIFY(f.iban->showResult());
         QVERIFY(f.iban->isValid());
@@ -207,7 +200,7 @@ private slots:
         CheckerFixture f;
         f.bin->setBinText(QStringLiteral("457173"));
         f.repository.bin.answerSuccess({binRecord("457173", "Visa/Dankort"), binRecord("4", "Visa", "Danske Bank")});
-        finish(f.bin->fetchBin());
+        TestSupport::await(f.bin->fetchBin());
         const QVariantList cards = f.bin->binList();
         QCOMPARE(cards.size(), 2);
         QCOMPARE(labelsOf(cards.at(0).toList()),
@@ -219,7 +212,7 @@ private slots:
         QCOMPARE(f.bin->reportText(2), QString());
 
         f.repository.bin.answerSuccess({});
-        finish(f.bin->fetchBin());
+        TestSupport::await(f.bin->fetchBin());
         QVERIFY(f.bin->binList().isEmpty());
         QVERIFY(f.notifier.messages.isEmpty());
     }
@@ -251,8 +244,8 @@ private slots:
             QVERIFY(f.repository.iban.completeSuccess(fullIban()));
             QVERIFY(f.repository.bin.completeSuccess({binRecord("457173", "Visa")}));
         }
-        finish(ibanDone);
-        finish(binDone);
+        TestSupport::await(ibanDone);
+        TestSupport::await(binDone);
         QCOMPARE(f.notifier.messages,
                  fails ? QStringList({"Connection timed out", "Server error"}) : QStringList());
     }
@@ -347,32 +340,28 @@ private slots:
 
     void againstTheLocalFinanceApi()
     {
-        FinanceApiProcess server;
-        QVERIFY2(server.start(QStringLiteral("checker-token")), qPrintable(server.errorString()));
-        QTemporaryDir dir;
-        AppSettings settings;
-        settings.apiBaseUrl = server.baseUrl();
-        settings.apiToken = server.token();
-        auto registry = configureDependencies(settings, nullptr, {dir.filePath(QStringLiteral("prefs.ini"))});
+        LocalFinanceApi local;
+        QVERIFY2(local.start(QStringLiteral("checker-token")), qPrintable(local.errorString()));
+        ServiceRegistry *registry = local.registry();
         RecordingNotifier notifier;
         IbanCheckerPageController iban({registry->useCases().fetchIban, notifier});
         BinCheckerPageController bin({registry->useCases().fetchBin, notifier});
 
         iban.setIbanText(QStringLiteral("DE89 3704 0044 0532 0130 00"));
-        finish(iban.fetchIban());
+        TestSupport::await(iban.fetchIban());
         QVERIFY2(notifier.messages.isEmpty(), qPrintable(notifier.messages.join('\n')));
         QVERIFY(iban.isValid());
         QCOMPARE(valueOf(iban.resultRows(), QStringLiteral("IBAN:")), QStringLiteral("DE89370400440532013000"));
         QCOMPARE(valueOf(iban.resultRows(), QStringLiteral("Valid:")), QStringLiteral("true"));
 
         iban.setIbanText(QStringLiteral("DE00 3704 0044 0532 0130 00"));
-        finish(iban.fetchIban());
+        TestSupport::await(iban.fetchIban());
         QVERIFY(iban.showResult());
         QVERIFY(!iban.isValid());
         QCOMPARE(valueOf(iban.resultRows(), QStringLiteral("Valid:")), QStringLiteral("false"));
 
         bin.setBinText(QStringLiteral("457173"));
-        finish(bin.fetchBin());
+        TestSupport::await(bin.fetchBin());
         QVERIFY2(notifier.messages.isEmpty(), qPrintable(notifier.messages.join('\n')));
         QCOMPARE(bin.binList().size(), 2);
         QCOMPARE(valueOf(bin.binList().at(0).toList(), QStringLiteral("Brand:")), QStringLiteral("Visa/Dankort"));

@@ -6,7 +6,7 @@
 #include "board_fixture.h"
 #include "presentation/models/row_range_model.h"
 #include "support/await.h"
-#include "support/finance_api_process.h"
+#include "support/local_finance_api.h"
 #include "utils/log_service.h"
 
 #include <QAbstractItemModelTester>
@@ -492,13 +492,9 @@ private slots:
 
     void againstTheLocalFinanceApi()
     {
-        FinanceApiProcess server;
-        QVERIFY2(server.start(QStringLiteral("board-token"), {"--seed", "7"}), qPrintable(server.errorString()));
-        QTemporaryDir dir;
-        AppSettings settings;
-        settings.apiBaseUrl = server.baseUrl();
-        settings.apiToken = server.token();
-        auto registry = configureDependencies(settings, nullptr, {dir.filePath(QStringLiteral("prefs.ini"))});
+        LocalFinanceApi local;
+        QVERIFY2(local.start(QStringLiteral("board-token"), {"--seed", "7"}), qPrintable(local.errorString()));
+        ServiceRegistry *registry = local.registry();
         RecordingNotifier notifier;
         AppDimensStore dimens(nullptr);
         ThemeHolder theme(&dimens);

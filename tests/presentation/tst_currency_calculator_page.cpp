@@ -9,7 +9,7 @@
 #include "l10n/own_localizations.h"
 #include "page_harness.h"
 #include "presentation/widgets/common/en_thousands_formatter.h"
-#include "support/finance_api_process.h"
+#include "support/local_finance_api.h"
 #include "text_editing.h"
 #include "tst_currency_calculator_fixture.h"
 #include "utils/formatters/format_number.h"
@@ -652,13 +652,9 @@ private slots:
 
     void againstTheLocalFinanceApi()
     {
-        FinanceApiProcess server;
-        QVERIFY2(server.start(QStringLiteral("calculator-token"), {"--seed", "11"}), qPrintable(server.errorString()));
-        QTemporaryDir dir;
-        AppSettings settings;
-        settings.apiBaseUrl = server.baseUrl();
-        settings.apiToken = server.token();
-        auto registry = configureDependencies(settings, nullptr, {dir.filePath(QStringLiteral("prefs.ini"))});
+        LocalFinanceApi local;
+        QVERIFY2(local.start(QStringLiteral("calculator-token"), {"--seed", "11"}), qPrintable(local.errorString()));
+        ServiceRegistry *registry = local.registry();
         RecordingNotifier notifier;
         AppDimensStore dimens(nullptr);
         ThemeHolder theme(&dimens);

@@ -11,7 +11,7 @@
 #include "presentation/theme/app_dimens_store.h"
 #include "presentation/theme/theme_holder.h"
 #include "presentation/widgets/chart/candlestick_chart.h"
-#include "support/finance_api_process.h"
+#include "support/local_finance_api.h"
 #include "tst_currency_chart_fixture.h"
 #include "utils/formatters/format_number.h"
 #include "utils/log_service.h"
@@ -648,13 +648,9 @@ private slots:
     // Against the local Finance API: 25 hourly candles, and figures that match them exactly.
     void againstTheLocalFinanceApi()
     {
-        FinanceApiProcess server;
-        QVERIFY2(server.start(QStringLiteral("chart-token"), {"--seed", "7"}), qPrintable(server.errorString()));
-        QTemporaryDir dir;
-        AppSettings settings;
-        settings.apiBaseUrl = server.baseUrl();
-        settings.apiToken = server.token();
-        auto registry = configureDependencies(settings, nullptr, {dir.filePath(QStringLiteral("prefs.ini"))});
+        LocalFinanceApi local;
+        QVERIFY2(local.start(QStringLiteral("chart-token"), {"--seed", "7"}), qPrintable(local.errorString()));
+        ServiceRegistry *registry = local.registry();
         RecordingNotifier notifier;
         CurrencyChartBottomSheetController chart({registry->useCases().fetchTimeSeries, notifier});
         AppDimensStore dimens(nullptr);

@@ -3,25 +3,17 @@
 // closing the topmost drawer, dialog or sheet before it goes back, the focus kept after each of
 // them closes, and the shortcuts where they apply.
 
-#include "app/startup/appearance_sync.h"
 #include "settled.h"
 #include "board_fixture.h"
-#include "fake_chain.h"
 #include "page_harness.h"
-#include "root_view.h"
+#include "program_fixture.h"
 #include "presentation/controllers/currency_board_page_controller.h"
-#include "presentation/controllers/kelvo_app_controller.h"
 #include "presentation/navigation/navigator.h"
 #include "presentation/navigation/route_scope.h"
-#include "presentation/shell/ui_services.h"
 #include "presentation/theme/app_fonts.h"
-#include "routes/app_pages.h"
-#include "support/recording_notifier.h"
 
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,53 +22,16 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct Shell
+struct Shell : ProgramFixture
 {
-    Shell(const QString &settingsPath, const QString &language = QStringLiteral("en"))
-        : preferences(settingsPath, QSettings::IniFormat)
+    explicit Shell(const QString &settingsPath, const QString &language = QStringLiteral("en"))
+        : ProgramFixture(settingsPath, setup(language))
     {
-        preferences.setValue(KelvoAppController::firstUseKey, true);
-        preferences.setValue(KelvoAppController::appLocaleKey, language);
-        chain.repository.currenciesBoard.answerSuccess(
-            {BoardData::row(QStringLiteral("USD"), 1.0, true, 1), BoardData::row(QStringLiteral("EUR"), 0.9, false, 2)});
-        chain.repository.groupIdCurrencies.answerSuccess({});
-        chain.repository.currencies.answerSuccess({});
-        chain.repository.letterRandom.answerSuccess(LetterResponse());
-        chain.repository.timeSeries.answerSuccess(TimeSeriesResponse());
-        app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier);
-        appearance = std::make_unique<AppearanceSync>(*app, ui.theme());
-        appearance->setEngine(&engine);
-        app->onInit();
-        navigator = std::make_unique<Navigator>(AppPages::pages());
-        context.reset(new RouteContext{chain.useCases, *app, preferences, notifier, *navigator,
-                                       QStringLiteral("desk@example.com"), QStringLiteral("https://example.com"),
-                                       QStringLiteral("example.com"), 10ms});
-        navigator->setContext(context.get());
-        window = RootView::show(engine, *app, *navigator);
     }
-    ~Shell() { RootView::close(engine, navigator); }
 
     bool home()
     {
-        navigator->push(QStringLiteral("/"));
-        return QTest::qWaitFor([this] { return find(QStringLiteral("homePage")) != nullptr; }, 5000)
-            && QTest::qWaitFor([this] { return find(QStringLiteral("boardTile")) != nullptr; }, 5000);
-    }
-    QQuickItem *top() const
-    {
-        return window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
-    }
-    QQuickItem *find(const QString &name) const
-    {
-        return window ? RootView::findVisible(top(), name) : nullptr;
-    }
-    QObject *popup(const QString &name) const
-    {
-        for (QObject *object : window->findChildren<QObject *>()) {
-            if (object->objectName() == name && object->inherits("QQuickPopup"))
-                return object;
-        }
-        return nullptr;
+        return homePage(5000) && QTest::qWaitFor([this] { return find(QStringLiteral("boardTile")) != nullptr; }, 5000);
     }
     QQuickItem *focused() const { return window->activeFocusItem(); }
     QString focusedName() const { return focused() ? focused()->objectName() : QStringLiteral("<none>"); }
@@ -96,16 +51,24 @@ struct Shell
         return focusedName() == name;
     }
 
-    UiServices ui;
-    FakeChain chain;
-    RecordingNotifier notifier;
-    QSettings preferences;
-    std::unique_ptr<KelvoAppController> app;
-    std::unique_ptr<AppearanceSync> appearance;
-    std::unique_ptr<Navigator> navigator;
-    std::unique_ptr<RouteContext> context;
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = nullptr;
+private:
+    // Two currencies on the board (none chosen), and the contact page's details filled in.
+    static ProgramSetup setup(const QString &language)
+    {
+        ProgramSetup setup = ProgramSetup::inLanguage(language);
+        setup.answers = [](FakeFinanceApiRepository &repository) {
+            repository.currenciesBoard.answerSuccess({BoardData::row(QStringLiteral("USD"), 1.0, true, 1),
+                                                      BoardData::row(QStringLiteral("EUR"), 0.9, false, 2)});
+            repository.groupIdCurrencies.answerSuccess({});
+            repository.currencies.answerSuccess({});
+            repository.letterRandom.answerSuccess(LetterResponse());
+            repository.timeSeries.answerSuccess(TimeSeriesResponse());
+        };
+        setup.contactEmail = QStringLiteral("desk@example.com");
+        setup.websiteName = QStringLiteral("https://example.com");
+        setup.websiteUrl = QStringLiteral("example.com");
+        return setup;
+    }
 };
 
 // True when the focused item shows where the keys act: a control draws its ring while it has

@@ -1,11 +1,9 @@
 // The shell through the real root view: the splash, the home page with its tabs and drawer, the
 // legal pages, and the lifetimes of the controllers that routes make.
 
-#include "app/startup/appearance_sync.h"
 #include "settled.h"
-#include "fake_chain.h"
 #include "page_harness.h"
-#include "root_view.h"
+#include "program_fixture.h"
 #include "presentation/controllers/currency_board_page_controller.h"
 #include "presentation/controllers/currency_calculator_page_controller.h"
 #include "presentation/controllers/currency_chart_bottom_sheet_controller.h"
@@ -23,7 +21,6 @@
 
 #include <QGuiApplication>
 #include <QPointer>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -48,38 +45,12 @@ class TestShell : public QObject
 {
     Q_OBJECT
 
-    struct Shell
+    struct Shell : ProgramFixture
     {
         explicit Shell(const QString &settingsPath, const QString &language = QStringLiteral("en"))
-            : preferences(settingsPath, QSettings::IniFormat)
+            : ProgramFixture(settingsPath, setup(language))
         {
-            preferences.setValue(KelvoAppController::firstUseKey, true);
-            if (!preferences.contains(KelvoAppController::appLocaleKey) && !language.isEmpty())
-                preferences.setValue(KelvoAppController::appLocaleKey, language);
-            chain.repository.currenciesBoard.answerSuccess({});
-            chain.repository.groupIdCurrencies.answerSuccess({});
-            chain.repository.letterRandom.answerSuccess(LetterResponse());
-            app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier);
-            appearance = std::make_unique<AppearanceSync>(*app, ui.theme());
-            appearance->setEngine(&engine);
-            if (!language.isEmpty())
-                app->onInit();
-            QList<Route> routes = AppPages::pages();
-            routes.append({QStringLiteral("/probe"), QUrl(QStringLiteral("qrc:/qt/qml/Kelvo/pages/legal/AboutUsPage.qml")),
-                           [](RouteScope &scope, RouteContext &) { scope.lazyPut<ProbeController>([] { return new ProbeController; }); },
-                           [](RouteScope &scope, RouteContext &context) {
-                               // Made by the binding above; finding it here is what a real route does.
-                               Q_UNUSED(scope.find<ProbeController>());
-                               return QVariantMap{{QStringLiteral("appController"), QVariant::fromValue(&context.appController)},
-                                                  {QStringLiteral("navigator"), QVariant::fromValue(&context.navigator)}};
-                           }});
-            navigator = std::make_unique<Navigator>(routes);
-            context.reset(new RouteContext{chain.useCases, *app, preferences, notifier, *navigator,
-                                           QStringLiteral("desk@example.com"), QString(), QString(), 100ms});
-            navigator->setContext(context.get());
-            window = RootView::show(engine, *app, *navigator);
         }
-        ~Shell() { RootView::close(engine, navigator); }
 
         bool home()
         {
@@ -91,14 +62,8 @@ class TestShell : public QObject
         // window's overlay.
         QQuickItem *find(const QString &name) const
         {
-            if (!window)
-                return nullptr;
-            QQuickItem *top = window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
-            for (QQuickItem *item : PageHarness::findAll(top, name)) {
-                if (item->isVisible())
-                    return item;
-            }
-            return PageHarness::findAll(top, name).value(0);
+            QQuickItem *visible = ProgramFixture::find(name);
+            return visible ? visible : ProgramFixture::findAnywhere(name);
         }
         QQuickItem *findAnywhere(const QString &name) const { return find(name); }
         void click(QQuickItem *item)
@@ -138,16 +103,24 @@ class TestShell : public QObject
                 [this, &closed] { return closed.count() > 0 && drawer()->property("position").toDouble() < 0.01; }, 10000);
         }
 
-        UiServices ui;
-        FakeChain chain;
-        RecordingNotifier notifier;
-        QSettings preferences;
-        std::unique_ptr<KelvoAppController> app;
-        std::unique_ptr<AppearanceSync> appearance;
-        std::unique_ptr<Navigator> navigator;
-        std::unique_ptr<RouteContext> context;
-        QQmlApplicationEngine engine;
-        QQuickWindow *window = nullptr;
+    private:
+        // The program's routes and one more, a probe page whose binding makes a controller of its
+        // own; the splash a little longer, so that a test can see it.
+        static ProgramSetup setup(const QString &language)
+        {
+            ProgramSetup setup = ProgramSetup::inLanguage(language);
+            setup.routes.append({QStringLiteral("/probe"), QUrl(QStringLiteral("qrc:/qt/qml/Kelvo/pages/legal/AboutUsPage.qml")),
+                                 [](RouteScope &scope, RouteContext &) { scope.lazyPut<ProbeController>([] { return new ProbeController; }); },
+                                 [](RouteScope &scope, RouteContext &context) {
+                                     // Made by the binding above; finding it here is what a real route does.
+                                     Q_UNUSED(scope.find<ProbeController>());
+                                     return QVariantMap{{QStringLiteral("appController"), QVariant::fromValue(&context.appController)},
+                                                        {QStringLiteral("navigator"), QVariant::fromValue(&context.navigator)}};
+                                 }});
+            setup.contactEmail = QStringLiteral("desk@example.com");
+            setup.splashDelay = std::chrono::milliseconds(100);
+            return setup;
+        }
     };
 
     QTemporaryDir _dir;

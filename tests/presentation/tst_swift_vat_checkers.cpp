@@ -5,30 +5,26 @@
 
 #include "app/composition/service_registry.h"
 #include "settled.h"
-#include "app/startup/appearance_sync.h"
 #include "domain/usecase/fetch_swift_use_case.h"
 #include "domain/usecase/fetch_vat_use_case.h"
-#include "fake_chain.h"
 #include "l10n/app_translator.h"
 #include "page_harness.h"
-#include "root_view.h"
+#include "program_fixture.h"
 #include "presentation/controllers/kelvo_app_controller.h"
 #include "presentation/controllers/swift_checker_page_controller.h"
 #include "presentation/controllers/vat_checker_page_controller.h"
 #include "presentation/navigation/navigator.h"
 #include "presentation/navigation/route_scope.h"
-#include "presentation/shell/ui_services.h"
 #include "presentation/theme/app_fonts.h"
 #include "presentation/widgets/common/sheet_share_service.h"
 #include "presentation/widgets/common/utils.h"
-#include "routes/app_pages.h"
+#include "support/await.h"
 #include "support/recording_notifier.h"
 #include "support/test_http_server.h"
 
 #include <QAccessible>
 #include <QDate>
 #include <QPointer>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -60,12 +56,6 @@ QString accessibleName(QQuickItem *item)
     return face ? face->text(QAccessible::Name) : QString();
 }
 
-void finish(QFuture<void> done)
-{
-    if (!QTest::qWaitFor([&done] { return done.isFinished(); }, 20000))
-        qFatal("a check did not finish in time");
-}
-
 // 2025-06-01 09:05:07.123 UTC plus `micros` microseconds.
 ToolReportBuilder::TimePoint at(int micros)
 {
@@ -95,38 +85,26 @@ struct LoopbackChain
     RecordingNotifier notifier;
 };
 
+// The loopback chain the shell below sends its look-ups to, made before the program starts.
+struct LoopbackPart
+{
+    explicit LoopbackPart(const QByteArray &answer) : loopback(answer) {}
+    LoopbackChain loopback;
+};
+
 // The program's root view in one language, its SWIFT and VAT look-ups going to a loopback
 // server and everything else to the fake chain.
-struct Shell
+struct Shell : LoopbackPart, ProgramFixture
 {
     Shell(const QString &settingsPath, const QString &language, const QByteArray &answer)
-        : loopback(answer)
-        , useCases{chain.timeSeries, loopback.registry->useCases().fetchVat, chain.prefLang, chain.groupIdCurrencies,
-                   chain.currenciesBoard, chain.letter, chain.currencies, chain.bin,
-                   loopback.registry->useCases().fetchSwift, chain.iban}
-        , preferences(settingsPath, QSettings::IniFormat)
+        : LoopbackPart(answer), ProgramFixture(settingsPath, setup(language, loopback))
     {
-        preferences.setValue(KelvoAppController::firstUseKey, true);
-        preferences.setValue(KelvoAppController::appLocaleKey, language);
-        chain.repository.currenciesBoard.answerSuccess({});
-        chain.repository.groupIdCurrencies.answerSuccess({});
-        chain.repository.letterRandom.answerSuccess(LetterResponse());
-        app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier);
-        appearance = std::make_unique<AppearanceSync>(*app, ui.theme());
-        appearance->setEngine(&engine);
-        app->onInit();
-        navigator = std::make_unique<Navigator>(AppPages::pages());
-        context.reset(new RouteContext{useCases, *app, preferences, notifier, *navigator, QString(), QString(), QString(), 10ms});
-        navigator->setContext(context.get());
-        window = RootView::show(engine, *app, *navigator);
     }
-    ~Shell() { RootView::close(engine, navigator); }
 
     // Opens the checker through its tile on the tools tab.
     bool open(const QString &tile, const QString &page)
     {
-        navigator->push(QStringLiteral("/"));
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("homePage")) != nullptr; }, 5000)) {
+        if (!homePage(5000)) {
             qWarning("no home page");
             return false;
         }
@@ -140,7 +118,7 @@ struct Shell
     }
     QQuickItem *find(const QString &name, QQuickItem *below = nullptr) const
     {
-        return window ? RootView::findVisible(below ? below : window->contentItem(), name) : nullptr;
+        return below ? RootView::findVisible(below, name) : ProgramFixture::find(name);
     }
     // The text field inside one of the page's captioned fields.
     QQuickItem *field(const QString &name) const
@@ -153,22 +131,19 @@ struct Shell
         QQuickItem *column = find(name);
         return column ? qvariant_cast<QQuickItem *>(column->property("comboBox")) : nullptr;
     }
-    void click(QQuickItem *item) { RootView::click(window, item); }
-    void type(const QString &text) { RootView::type(window, text); }
     bool focused(QQuickItem *item) const { return item && item->hasActiveFocus(); }
 
-    UiServices ui;
-    FakeChain chain;
-    LoopbackChain loopback;
-    UseCases useCases;
-    RecordingNotifier notifier;
-    QSettings preferences;
-    std::unique_ptr<KelvoAppController> app;
-    std::unique_ptr<AppearanceSync> appearance;
-    std::unique_ptr<Navigator> navigator;
-    std::unique_ptr<RouteContext> context;
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = nullptr;
+private:
+    static ProgramSetup setup(const QString &language, LoopbackChain &loopback)
+    {
+        ProgramSetup setup = ProgramSetup::inLanguage(language);
+        setup.useCases = [&loopback](FakeChain &chain) {
+            return UseCases{chain.timeSeries, loopback.registry->useCases().fetchVat, chain.prefLang,
+                            chain.groupIdCurrencies, chain.currenciesBoard, chain.letter, chain.currencies, chain.bin,
+                            loopback.registry->useCases().fetchSwift, chain.iban};
+        };
+        return setup;
+    }
 };
 
 const QByteArray swiftAnswer = R"([{"country":"Germany","country_code":"DE","swift_code":"DEUTDEFFXXX",
@@ -360,7 +335,7 @@ private slots:
         LoopbackChain loopback(json);
         VatCheckerPageController vat({loopback.registry->useCases().fetchVat, loopback.notifier});
         vat.onCountryChange(QStringLiteral("FR"));
-        finish(vat.fetchVat());
+        TestSupport::await(vat.fetchVat());
         QCOMPARE(vat.vatList().size(), 1);
         const Rows rows = rowsOf(vat.vatList().at(0).toMap().value(QStringLiteral("rows")));
         QCOMPARE(rows.at(2), std::make_pair(QStringLiteral("Rate:"), row));
@@ -451,8 +426,8 @@ private slots:
         chain.repository.vat.answerSuccess({rate});
         swift.setCityText(QStringLiteral("Berlin"));
         vat.onCountryChange(QStringLiteral("DE"));
-        finish(swift.fetchSwift());
-        finish(vat.fetchVat());
+        TestSupport::await(swift.fetchSwift());
+        TestSupport::await(vat.fetchVat());
         QCOMPARE(swift.reportText(1), buildSwiftReportShareText(bank, at(7)));
         QVERIFY(swift.reportText(1).endsWith(QStringLiteral("\u23F0 2025-06-01 09:05:07.123007\n")));
         QCOMPARE(vat.reportText(0), buildVatReportShareText(rate, at(8)));

@@ -2,31 +2,23 @@
 // order in both reading directions, the form's message only on Check, the placeholders while a
 // request is in flight, and the cards of the answer.
 
-#include "app/startup/appearance_sync.h"
 #include "checker_fixture.h"
-#include "fake_chain.h"
 #include "l10n/app_localizations.h"
 #include "l10n/own_localizations.h"
 #include "page_harness.h"
-#include "root_view.h"
+#include "program_fixture.h"
 #include "presentation/controllers/home_page_controller.h"
 #include "presentation/controllers/tool_report_builder.h"
-#include "presentation/controllers/kelvo_app_controller.h"
 #include "presentation/navigation/navigator.h"
 #include "presentation/navigation/route_scope.h"
-#include "presentation/shell/ui_services.h"
 #include "presentation/theme/app_fonts.h"
 #include "presentation/widgets/common/sheet_share_service.h"
 #include "presentation/widgets/common/utils.h"
-#include "routes/app_pages.h"
-#include "support/recording_notifier.h"
 #include "text_editing.h"
 
 #include <QPointer>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSettings>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,39 +30,19 @@ using namespace TextEditing;
 namespace {
 
 // The program's root view over the fake chain, in one language, opened on the tools tab.
-struct Shell
+struct Shell : ProgramFixture
 {
     Shell(const QString &settingsPath, const QString &language)
-        : preferences(settingsPath, QSettings::IniFormat)
+        : ProgramFixture(settingsPath, ProgramSetup::inLanguage(language))
     {
-        preferences.setValue(KelvoAppController::firstUseKey, true);
-        preferences.setValue(KelvoAppController::appLocaleKey, language);
-        chain.repository.currenciesBoard.answerSuccess({});
-        chain.repository.groupIdCurrencies.answerSuccess({});
-        chain.repository.letterRandom.answerSuccess(LetterResponse());
-        app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier);
-        appearance = std::make_unique<AppearanceSync>(*app, ui.theme());
-        appearance->setEngine(&engine);
-        app->onInit();
-        navigator = std::make_unique<Navigator>(AppPages::pages());
-        context.reset(new RouteContext{chain.useCases, *app, preferences, notifier, *navigator, QString(), QString(),
-                                       QString(), 10ms});
-        navigator->setContext(context.get());
-        window = RootView::show(engine, *app, *navigator);
     }
-    ~Shell() { RootView::close(engine, navigator); }
 
     bool toolsTab()
     {
-        navigator->push(QStringLiteral("/"));
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("homePage")) != nullptr; }, 5000))
+        if (!homePage())
             return false;
         QTest::keyClick(window, Qt::Key_3, Qt::ControlModifier);
         return QTest::qWaitFor([this] { return find(QStringLiteral("binTile")) != nullptr; }, 3000);
-    }
-    QQuickItem *find(const QString &name) const
-    {
-        return window ? RootView::findVisible(window->contentItem(), name) : nullptr;
     }
     // Opens a checker from its tile on the tools tab.
     bool openTool(const QString &tile, const QString &page)
@@ -94,8 +66,6 @@ struct Shell
             count += item->isVisible() ? 1 : 0;
         return count;
     }
-    void click(QQuickItem *item) { RootView::click(window, item); }
-    void type(const QString &text) { RootView::type(window, text); }
     QString fieldText(const QString &name) const
     {
         QQuickItem *field = find(name);
@@ -110,17 +80,6 @@ struct Shell
         }
         return {};
     }
-
-    UiServices ui;
-    FakeChain chain;
-    RecordingNotifier notifier;
-    QSettings preferences;
-    std::unique_ptr<KelvoAppController> app;
-    std::unique_ptr<AppearanceSync> appearance;
-    std::unique_ptr<Navigator> navigator;
-    std::unique_ptr<RouteContext> context;
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = nullptr;
 };
 
 QPointF scenePos(QQuickItem *item)

@@ -5,17 +5,15 @@
 // dialog over a board of 10,000 records, each through the real root view over the fake chain.
 
 #include "checker_fixture.h"
-#include "fake_chain.h"
 #include "page_harness.h"
 #include "process_memory.h"
 #include "program_shell.h"
-#include "root_view.h"
+#include "program_fixture.h"
 #include "ui_stall_probe.h"
 #include "core/async/future_then.h"
 #include "data/data_source/finance_api_remote_data_source.h"
 #include "data/repository/finance_api_repository_impl.h"
 #include "presentation/controllers/bin_checker_page_controller.h"
-#include "app/startup/appearance_sync.h"
 #include "presentation/controllers/kelvo_app_controller.h"
 #include "presentation/controllers/swift_checker_page_controller.h"
 #include "presentation/controllers/vat_checker_page_controller.h"
@@ -30,7 +28,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -46,50 +43,16 @@ namespace {
 constexpr qint64 megabyte = 1024 * 1024;
 
 // The program's root view over the fake chain, in English.
-struct Shell
+struct Shell : ProgramFixture
 {
-    explicit Shell(const QString &settingsPath)
-        : preferences(settingsPath, QSettings::IniFormat)
-    {
-        preferences.setValue(KelvoAppController::firstUseKey, true);
-        preferences.setValue(KelvoAppController::appLocaleKey, QStringLiteral("en"));
-        chain.repository.currenciesBoard.answerSuccess({});
-        chain.repository.groupIdCurrencies.answerSuccess({});
-        chain.repository.letterRandom.answerSuccess(LetterResponse());
-        app = std::make_unique<KelvoAppController>(&preferences, &chain.prefLang, &notifier);
-        appearance = std::make_unique<AppearanceSync>(*app, ui.theme());
-        appearance->setEngine(&engine);
-        app->onInit();
-        navigator = std::make_unique<Navigator>(AppPages::pages());
-        context.reset(new RouteContext{chain.useCases, *app, preferences, notifier, *navigator, QString(), QString(),
-                                       QString(), 10ms});
-        navigator->setContext(context.get());
-        window = RootView::show(engine, *app, *navigator);
-    }
-    ~Shell() { RootView::close(engine, navigator); }
+    using ProgramFixture::ProgramFixture;
 
-    bool home()
-    {
-        navigator->push(QStringLiteral("/"));
-        return QTest::qWaitFor([this] { return find(QStringLiteral("homePage")) != nullptr; }, 10000);
-    }
+    bool home() { return homePage(); }
     bool open(const QString &route, const QString &page)
     {
         return home() && navigator->push(route)
             && QTest::qWaitFor([this, page] { return find(page) != nullptr; }, 10000);
     }
-    // Pages and their delegates, and the popups in the window's overlay.
-    QQuickItem *top() const
-    {
-        QQuickItem *content = window->contentItem();
-        return content->parentItem() ? content->parentItem() : content;
-    }
-    QQuickItem *find(const QString &name) const { return window ? RootView::findVisible(top(), name) : nullptr; }
-    QQuickItem *findAnywhere(const QString &name) const
-    {
-        return window ? PageHarness::findAll(top(), name).value(0) : nullptr;
-    }
-    void click(QQuickItem *item) { RootView::click(window, item); }
     // Enter on a control, as the keyboard presses it: the card's share button may lie below
     // the list's edge, out of the mouse's reach.
     void press(QQuickItem *item)
@@ -110,17 +73,6 @@ struct Shell
         window->update();
         return swapped.wait(5000);
     }
-
-    UiServices ui;
-    FakeChain chain;
-    RecordingNotifier notifier;
-    QSettings preferences;
-    std::unique_ptr<KelvoAppController> app;
-    std::unique_ptr<AppearanceSync> appearance;
-    std::unique_ptr<Navigator> navigator;
-    std::unique_ptr<RouteContext> context;
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = nullptr;
 };
 
 double inMegabytes(qint64 bytes)

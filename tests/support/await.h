@@ -31,4 +31,18 @@ T await(QFuture<T> future, std::chrono::milliseconds timeout = std::chrono::seco
     return *result;
 }
 
+// For a future without a result: true once it has finished (cancelled included) within `timeout`.
+inline bool tryAwait(QFuture<void> future, std::chrono::milliseconds timeout = std::chrono::seconds(20))
+{
+    return QTest::qWaitFor([&future] { return future.isFinished(); }, int(timeout.count()));
+}
+
+// Like tryAwait, for a future without a result that must finish.
+inline void await(QFuture<void> future, std::chrono::milliseconds timeout = std::chrono::seconds(20),
+                  const char *what = "a future did not finish in time")
+{
+    if (!tryAwait(std::move(future), timeout))
+        qFatal("%s", what);
+}
+
 } // namespace TestSupport

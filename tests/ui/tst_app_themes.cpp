@@ -89,6 +89,36 @@ private slots:
         row("switch off", [](const AppTheme &t) { return t.palette.switchTrackOff; }, 0xFFC3C3C3, 0xFF2B2B2B);
         row("number fill", [](const AppTheme &t) { return t.palette.numberFieldFill; }, 0xFFFFFFFF, 0xFF252525);
         row("number fill disabled", [](const AppTheme &t) { return t.palette.numberFieldFillDisabled; }, 0xFFEBEBEB, 0xFF191919);
+        row("hover overlay", [](const AppTheme &t) { return t.palette.hoverOverlay; }, 0x0D000000, 0x1AFFFFFF);
+        row("press overlay", [](const AppTheme &t) { return t.palette.pressOverlay; }, 0x14000000, 0x26FFFFFF);
+        row("subtle hover overlay", [](const AppTheme &t) { return t.palette.subtleHoverOverlay; }, 0x0A000000, 0x14FFFFFF);
+        row("hover on the accent", [](const AppTheme &t) { return t.palette.accentHoverOverlay; }, 0x1AFFFFFF, 0x1AFFFFFF);
+        row("banner hover", [](const AppTheme &t) { return t.palette.bannerHoverOverlay; }, 0x14000000, 0x1FFFFFFF);
+        row("scrim", [](const AppTheme &t) { return t.palette.scrim; }, 0x8A000000, 0x8A000000);
+        row("tile shadow", [](const AppTheme &t) { return t.palette.tileShadow; }, 0x14000000, 0x40000000);
+        row("card hover", [](const AppTheme &t) { return t.palette.cardHover; }, 0xFFF5F5F5, 0xFF232325);
+        row("shimmer", [](const AppTheme &t) { return t.palette.shimmerBase; }, 0xFFE0E0E0, 0xFF212121);
+        row("shimmer sheen", [](const AppTheme &t) { return t.palette.shimmerSheen; }, 0xB3F5F5F5, 0xB3424242);
+        row("picture loading", [](const AppTheme &t) { return t.palette.pictureLoading; }, 0xFF9E9E9E, 0xFF424242);
+        row("banner description", [](const AppTheme &t) { return t.palette.bannerDescription; }, 0xFF212121, 0xFFBDBDBD);
+        row("tab icon", [](const AppTheme &t) { return t.palette.tabIcon; }, 0xFF1C1C1E, 0xFFFFFFFF);
+        row("selected tab icon", [](const AppTheme &t) { return t.palette.onSelectedTab; }, 0xFFFFFFFF, 0xFF1C1C1E);
+        row("splash sheen", [](const AppTheme &t) { return t.palette.splashSheen; }, 0xFFFFFFFF, 0xFF000000);
+        row("profit panel", [](const AppTheme &t) { return t.palette.profitPanel; }, 0xFFEAEAEA, 0xFF121212);
+        row("disabled field", [](const AppTheme &t) { return t.palette.fieldFillDisabled; }, 0xFFDEDEDE, 0xFF191919);
+        row("caret", [](const AppTheme &t) { return t.palette.textCursor; }, 0xFF673AB7, 0xFF673AB7);
+        row("card strip", [](const AppTheme &t) { return t.palette.cardStrip; }, 0xFFF5F5F5, 0xFF2B2B2B);
+        row("check box border", [](const AppTheme &t) { return t.palette.checkBoxBorder; }, 0xFF808080, 0xFF808080);
+        row("valid banner", [](const AppTheme &t) { return t.palette.validBanner; }, 0xFF3A916B, 0xFF3A916B);
+        row("invalid banner", [](const AppTheme &t) { return t.palette.invalidBanner; }, 0xFFB53A34, 0xFFB53A34);
+        row("on status banner", [](const AppTheme &t) { return t.palette.onStatusBanner; }, 0xFFF4F4F4, 0xFFF4F4F4);
+        row("cash badge", [](const AppTheme &t) { return t.palette.cashBadge; }, 0xFF2F68D3, 0xFF2F68D3);
+        row("transfer badge", [](const AppTheme &t) { return t.palette.transferBadge; }, 0xFF16778D, 0xFF16778D);
+        row("rising", [](const AppTheme &t) { return t.palette.rising; }, 0xFF29AA5F, 0xFF29AA5F);
+        row("falling", [](const AppTheme &t) { return t.palette.falling; }, 0xFFCE453E, 0xFFCE453E);
+        row("error text", [](const AppTheme &t) { return t.palette.errorText; }, 0xFFFF5252, 0xFFFF5252);
+        row("chart tooltip", [](const AppTheme &t) { return t.palette.chartTooltip; }, 0xE6263238, 0xE6F0F0F2);
+        row("on chart tooltip", [](const AppTheme &t) { return t.palette.onChartTooltip; }, 0xFFFFFFFF, 0xFF000000);
     }
     void colours()
     {
@@ -140,6 +170,27 @@ private slots:
         QTest::newRow("notification")
             << ColorOf([](const AppTheme &t) { return t.palette.notificationText; })
             << ColorOf([](const AppTheme &t) { return t.palette.notificationCard; }) << 14.0 << false;
+        // Sizes as drawn in the smallest window (1024 wide), where the metrics scale by 1.2.
+        const auto palette = [](QColor AppPalette::*role) {
+            return ColorOf([role](const AppTheme &t) { return t.palette.*role; });
+        };
+        QTest::newRow("banner description on card") << palette(&AppPalette::bannerDescription) << card << 14.0 << false;
+        // Icons need 3:1, as large text does.
+        QTest::newRow("tab icon in the app bar")
+            << palette(&AppPalette::tabIcon) << ColorOf([](const AppTheme &t) { return t.appBarTheme.backgroundColor; }) << 24.0 << false;
+        QTest::newRow("selected tab icon on the accent")
+            << palette(&AppPalette::onSelectedTab) << palette(&AppPalette::accentViolet) << 24.0 << false;
+        QTest::newRow("valid verdict") << palette(&AppPalette::onStatusBanner) << palette(&AppPalette::validBanner) << 19.0 << true;
+        QTest::newRow("invalid verdict") << palette(&AppPalette::onStatusBanner) << palette(&AppPalette::invalidBanner) << 19.0 << true;
+        QTest::newRow("cash badge") << palette(&AppPalette::onAccent) << palette(&AppPalette::cashBadge) << 14.0 << false;
+        QTest::newRow("transfer badge") << palette(&AppPalette::onAccent) << palette(&AppPalette::transferBadge) << 14.0 << false;
+        QTest::newRow("chart error on sheet")
+            << palette(&AppPalette::errorText) << ColorOf([](const AppTheme &t) { return t.bottomSheetBackgroundColor; }) << 16.0 << false;
+        QTest::newRow("chart error on card") << palette(&AppPalette::errorText) << card << 16.0 << false;
+        QTest::newRow("chart tooltip over the sheet")
+            << palette(&AppPalette::onChartTooltip)
+            << ColorOf([](const AppTheme &t) { return WcagContrast::blend(t.palette.chartTooltip, t.bottomSheetBackgroundColor); })
+            << 14.0 << true;
         QTest::newRow("the title's violet in the app bar")
             << ColorOf([](const AppTheme &t) { return t.palette.accentViolet; })
             << ColorOf([](const AppTheme &t) { return t.appBarTheme.backgroundColor; }) << 28.0 << true;
@@ -150,9 +201,13 @@ private slots:
         QFETCH(ColorOf, surface);
         QFETCH(double, pixelSize);
         QFETCH(bool, bold);
+        // Drawn as before: the chart's bright red "No Data" reads at 3.2:1 on the light sheet.
+        static const QList<QByteArray> shortOnLight{"chart error on sheet", "chart error on card"};
         for (const bool dark : {false, true}) {
             const AppTheme theme = dark ? AppThemes::darkTheme(QLocale(QStringLiteral("en")))
                                         : AppThemes::lightTheme(QLocale(QStringLiteral("en")));
+            if (!dark && shortOnLight.contains(QTest::currentDataTag()))
+                QEXPECT_FAIL("", "the chart's red error text is below 4.5:1 on the light sheet", Continue);
             const double contrast = WcagContrast::ratio(text(theme), surface(theme));
             QVERIFY2(contrast >= WcagContrast::required(pixelSize, bold),
                      qPrintable(QStringLiteral("%1 theme: %2 on %3 is %4:1")

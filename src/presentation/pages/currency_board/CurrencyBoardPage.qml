@@ -171,7 +171,7 @@ FocusScope {
                 ToolTip.delay: 600
                 background: Rectangle {
                     radius: width / 2
-                    color: manage.hovered || manage.down ? (Theme.dark ? "#26FFFFFF" : "#14000000") : "transparent"
+                    color: manage.hovered || manage.down ? Theme.palette.pressOverlay : "transparent"
                     border.width: manage.visualFocus ? 2 : 0
                     border.color: Theme.palette.accentViolet
                 }
@@ -327,7 +327,6 @@ FocusScope {
                 objectName: "letterBanner"
                 width: rowItem.width
                 letter: page.controller.letter
-                isDark: Theme.dark
                 bannerHeight: AppDimens.letterBannerHeight
             }
         }

@@ -149,7 +149,7 @@ FocusScope {
                             // The style's button face would sit grey behind the glyph at rest.
                             background: Rectangle {
                                 radius: width / 2
-                                color: swap.hovered || swap.down ? (Theme.dark ? "#26FFFFFF" : "#14000000") : "transparent"
+                                color: swap.hovered || swap.down ? Theme.palette.pressOverlay : "transparent"
                                 border.width: swap.visualFocus ? 2 : 0
                                 border.color: Theme.palette.accentViolet
                             }

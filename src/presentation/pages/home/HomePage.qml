@@ -25,7 +25,7 @@ AppScaffold {
     title: Component {
         Text {
             text: page.home.appBarTitle
-            color: "#8561F0"
+            color: Theme.palette.accentViolet
             font.bold: true
             font.pixelSize: AppDimens.font3xl
             Accessible.role: Accessible.Heading
@@ -70,8 +70,8 @@ AppScaffold {
 
                         background: Rectangle {
                             radius: width / 2
-                            color: tab.selected ? "#8561F0"
-                                                : (tab.hovered ? (Theme.dark ? "#1AFFFFFF" : "#0D000000") : "transparent")
+                            color: tab.selected ? Theme.palette.accentViolet
+                                                : (tab.hovered ? Theme.palette.hoverOverlay : "transparent")
                             border.width: tab.visualFocus ? 2 : 0
                             border.color: Theme.textColor
                         }
@@ -80,8 +80,7 @@ AppScaffold {
                                 anchors.centerIn: parent
                                 glyph: tab.selected ? tab.modelData.selectedGlyph : tab.modelData.glyph
                                 size: AppDimens.iconM
-                                color: Theme.dark ? (tab.selected ? "#1C1C1E" : "white")
-                                                  : (tab.selected ? "white" : "#1C1C1E")
+                                color: tab.selected ? Theme.palette.onSelectedTab : Theme.palette.tabIcon
                             }
                         }
                     }

@@ -56,7 +56,7 @@ LegalPage {
             }
         }
         background: Rectangle {
-            color: entry.hovered || entry.visualFocus ? (Theme.dark ? "#1AFFFFFF" : "#0D000000") : "transparent"
+            color: entry.hovered || entry.visualFocus ? Theme.palette.hoverOverlay : "transparent"
             border.width: entry.visualFocus ? 2 : 0
             border.color: Theme.palette.accentViolet
         }

@@ -22,7 +22,7 @@ Rectangle {
         font.pixelSize: AppDimens.font7xl
         font.weight: Font.Black
         font.family: Theme.latinFamily
-        color: "#8561F0"
+        color: Theme.palette.accentViolet
         visible: false
     }
 
@@ -42,7 +42,7 @@ Rectangle {
             anchors.fill: parent
             text: page.title
             font: word.font
-            color: "#8561F0"
+            color: Theme.palette.accentViolet
         }
         Item {
             id: window
@@ -56,7 +56,7 @@ Rectangle {
                 height: sweep.height
                 text: page.title
                 font: word.font
-                color: Theme.dark ? "black" : "white"
+                color: Theme.palette.splashSheen
             }
         }
 

@@ -157,7 +157,7 @@ CheckerPage {
                             font.pixelSize: AppDimens.fontS
                             color: Theme.textColor
                             selectionColor: Theme.palette.accentViolet
-                            selectedTextColor: "white"
+                            selectedTextColor: Theme.palette.onAccent
                             Accessible.role: Accessible.StaticText
                             Accessible.name: "Category: " + text
 

@@ -79,7 +79,7 @@ T.Popup {
 
     T.Overlay.modal: Rectangle {
         objectName: "sheetDimmer"
-        color: "#8A000000"
+        color: Theme.palette.scrim
         opacity: sheet.shown
     }
 

@@ -138,7 +138,7 @@ BoardRecordSheet {
                     implicitWidth: badgeLabel.implicitWidth + 2 * AppDimens.spaceS
                     implicitHeight: badgeLabel.implicitHeight + AppDimens.space2xs
                     radius: AppDimens.spaceXs
-                    color: rate.isCash ? sheet.cashBadgeColor : sheet.transferBadgeColor
+                    color: rate.isCash ? Theme.palette.cashBadge : Theme.palette.transferBadge
                     Accessible.ignored: true
 
                     Text {
@@ -146,7 +146,7 @@ BoardRecordSheet {
                         objectName: "rateBadgeText"
                         anchors.centerIn: parent
                         text: rate.badgeText
-                        color: "white"
+                        color: Theme.palette.onAccent
                         font.pixelSize: AppDimens.fontXs
                         font.weight: Font.Medium
                     }
@@ -200,9 +200,6 @@ BoardRecordSheet {
             font.pixelSize: AppDimens.fontS
         }
     }
-
-    readonly property color cashBadgeColor: "#2F68D3"
-    readonly property color transferBadgeColor: "#16778D"
 
     ColumnLayout {
         anchors.fill: parent

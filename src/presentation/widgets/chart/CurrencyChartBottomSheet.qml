@@ -22,11 +22,6 @@ FocusScope {
     property string symbol: ""
     property string image: ""
 
-    readonly property color risingColor: "#29AA5F"
-    readonly property color fallingColor: "#CE453E"
-    // The red accent of the "No Data" text.
-    readonly property color errorColor: "#FF5252"
-
     // The close button was pressed; the bottom sheet around the content closes.
     signal closeRequested()
 
@@ -77,7 +72,7 @@ FocusScope {
         Rectangle {
             anchors.fill: parent
             radius: area.radius
-            color: hover.hovered ? (Theme.dark ? "#14FFFFFF" : "#0A000000") : "transparent"
+            color: hover.hovered ? Theme.palette.subtleHoverOverlay : "transparent"
         }
     }
 
@@ -253,8 +248,8 @@ FocusScope {
                 groups: root.controller.groups
                 lowPrice: root.controller.lowPrice
                 highPrice: root.controller.highPrice
-                risingColor: root.risingColor
-                fallingColor: root.fallingColor
+                risingColor: Theme.palette.rising
+                fallingColor: Theme.palette.falling
                 summary: {
                     const labels = root.controller.groups;
                     if (labels.length === 0)
@@ -275,7 +270,7 @@ FocusScope {
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
                 elide: Text.ElideRight
-                color: root.errorColor
+                color: Theme.palette.errorText
                 font.pixelSize: AppDimens.fontM
             }
 

@@ -113,7 +113,7 @@ CandlestickChart {
         }
         y: Math.max(0, Math.min(chart.height - height, chart.touchedPoint.y))
         radius: AppDimens.space2xs
-        color: Theme.dark ? "#E6F0F0F2" : "#E6263238"
+        color: Theme.palette.chartTooltip
         Accessible.role: Accessible.ToolTip
         Accessible.name: chart.reading(tip.candle)
 
@@ -127,7 +127,7 @@ CandlestickChart {
                 objectName: "chartTooltipTime"
                 text: tip.candle ? tip.candle.time : ""
                 textFormat: Text.PlainText
-                color: Theme.dark ? "black" : "white"
+                color: Theme.palette.onChartTooltip
                 font.family: Theme.latinFamily
                 font.pixelSize: AppDimens.fontXs
                 font.bold: true
@@ -144,7 +144,7 @@ CandlestickChart {
                         objectName: isPrice ? "chartTooltipPrice" : "chartTooltipLabel"
                         text: modelData
                         textFormat: Text.PlainText
-                        color: Theme.dark ? "black" : "white"
+                        color: Theme.palette.onChartTooltip
                         opacity: isPrice ? 1 : 0.8
                         font.family: isPrice ? Theme.latinFamily : Theme.fontFamily
                         font.pixelSize: AppDimens.fontXs

@@ -1,11 +1,12 @@
 import QtQuick
+import Kelvo.Theme
 
 // A ring with an exclamation mark: the notification's error-outline icon.
 Item {
     id: root
 
     property real size: 24
-    property color color: "#F44336"
+    property color color: Theme.palette.error
 
     implicitWidth: size
     implicitHeight: size

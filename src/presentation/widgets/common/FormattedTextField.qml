@@ -27,7 +27,7 @@ TextField {
     placeholderText: ""
     color: Theme.textColor
     selectionColor: Theme.palette.accentViolet
-    selectedTextColor: "white"
+    selectedTextColor: Theme.palette.onAccent
     selectByMouse: true
     font.family: Theme.latinFamily
     font.pixelSize: Theme.textTheme.bodyLarge.size

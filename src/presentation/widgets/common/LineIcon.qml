@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Kelvo.Theme
 
 // A small outline icon drawn as strokes on a 24 x 24 grid, for the few actions the icon font
 // does not cover: "copy", "mail" and "close".
@@ -8,7 +9,7 @@ Item {
 
     property string name
     property real size: 24
-    property color color: "black"
+    property color color: Theme.textColor
 
     implicitWidth: size
     implicitHeight: size

@@ -1,10 +1,11 @@
 import QtQuick
+import Kelvo.Theme
 
 // A turning three-quarter ring: the button's loading state.
 Item {
     id: root
 
-    property color color: "white"
+    property color color: Theme.palette.onAccent
     property real strokeWidth: Math.max(2, width / 10)
 
     implicitWidth: 24

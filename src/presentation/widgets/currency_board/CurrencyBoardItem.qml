@@ -53,13 +53,13 @@ Rectangle {
         anchors.topMargin: AppDimens.shadowOffset
         anchors.bottomMargin: -AppDimens.shadowOffset
         radius: root.radius
-        color: Theme.dark ? "#40000000" : "#14000000"
+        color: Theme.palette.tileShadow
     }
 
     Rectangle {
         anchors.fill: parent
         radius: root.radius
-        color: hover.hovered ? (Theme.dark ? "#14FFFFFF" : "#0A000000") : "transparent"
+        color: hover.hovered ? Theme.palette.subtleHoverOverlay : "transparent"
     }
 
     HoverHandler {

@@ -50,7 +50,7 @@ Column {
                 color: Theme.textColor
             }
         }
-        background: Rectangle { color: header.hovered || header.visualFocus ? (Theme.dark ? "#1AFFFFFF" : "#0D000000") : "transparent" }
+        background: Rectangle { color: header.hovered || header.visualFocus ? Theme.palette.hoverOverlay : "transparent" }
 
         Text {
             anchors.right: parent.right
@@ -101,7 +101,7 @@ Column {
                     anchors.centerIn: parent
                     visible: row.checked
                     text: "\u2713"
-                    color: "white"
+                    color: Theme.palette.onAccent
                     font.pixelSize: parent.width * 0.8
                     font.bold: true
                 }

@@ -11,7 +11,6 @@ Item {
 
     // name, description, link, image, isActive; each may be missing.
     property var letter: ({})
-    property bool isDark: Theme.dark
     property real bannerHeight: AppDimens.letterBannerHeight
 
     readonly property string trimmedImage: String(letter.image ?? "").trim()
@@ -71,7 +70,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             visible: root.pictureMode && pictureImage.status === Image.Loading
-            color: root.isDark ? "#424242" : "#9E9E9E"
+            color: Theme.palette.pictureLoading
         }
 
         Item {
@@ -104,7 +103,7 @@ Item {
                     visible: root.shownDescription.length > 0
                     text: root.shownDescription
                     font.pixelSize: AppDimens.fontS
-                    color: root.isDark ? "#BDBDBD" : "#212121"
+                    color: Theme.palette.bannerDescription
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
                     maximumLineCount: 2
@@ -125,7 +124,7 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            color: root._isClickable && (hover.hovered || area.pressed) ? (root.isDark ? "#1FFFFFFF" : "#14000000") : "transparent"
+            color: root._isClickable && (hover.hovered || area.pressed) ? Theme.palette.bannerHoverOverlay : "transparent"
         }
 
         HoverHandler {

@@ -13,7 +13,7 @@ Rectangle {
     property var labels: []
 
     radius: AppDimens.spaceL
-    color: Theme.dark ? "#1C1C1E" : "white"
+    color: Theme.palette.card
     implicitHeight: bar.implicitHeight + 2 * AppDimens.spaceXs
 
     TabBar {
@@ -44,7 +44,7 @@ Rectangle {
 
                 contentItem: Text {
                     text: tab.text
-                    color: tab.selected ? "white" : Theme.palette.secondaryText
+                    color: tab.selected ? Theme.palette.onAccent : Theme.palette.secondaryText
                     font.family: Theme.persianFamily
                     font.pixelSize: AppDimens.fontM
                     font.weight: tab.selected ? Font.Bold : Font.Medium
@@ -56,9 +56,9 @@ Rectangle {
                 background: Rectangle {
                     radius: AppDimens.spaceL
                     color: tab.selected ? Theme.palette.accentViolet
-                                       : (tab.hovered ? (Theme.dark ? "#14FFFFFF" : "#0A000000") : "transparent")
+                                       : (tab.hovered ? Theme.palette.subtleHoverOverlay : "transparent")
                     border.width: tab.visualFocus ? 2 * AppDimens.borderThin : 0
-                    border.color: tab.selected ? "white" : Theme.palette.accentViolet
+                    border.color: tab.selected ? Theme.palette.onAccent : Theme.palette.accentViolet
                 }
             }
         }

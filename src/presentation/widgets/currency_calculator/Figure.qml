@@ -49,7 +49,7 @@ TextEdit {
     font.pixelSize: root.fitWidth <= 0 || atFullSize.advanceWidth <= root._room ? root.fullPixelSize
         : Math.max(root.minimumPixelSize, Math.floor(root.fullPixelSize * root._room / atFullSize.advanceWidth))
     selectionColor: Theme.palette.accentViolet
-    selectedTextColor: "white"
+    selectedTextColor: Theme.palette.onAccent
     horizontalAlignment: Text.AlignRight
     Accessible.role: Accessible.StaticText
     Accessible.name: root.caption === "" ? root.value : root.caption + " " + root.value

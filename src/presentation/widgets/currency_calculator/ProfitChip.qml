@@ -29,7 +29,7 @@ AbstractButton {
 
     contentItem: Text {
         text: chip.text
-        color: chip.chosen ? "white" : Theme.palette.secondaryText
+        color: chip.chosen ? Theme.palette.onAccent : Theme.palette.secondaryText
         font.family: Theme.latinFamily
         font.pixelSize: AppDimens.fontM
         horizontalAlignment: Text.AlignHCenter
@@ -38,14 +38,14 @@ AbstractButton {
 
     background: Rectangle {
         radius: width / 2
-        color: chip.chosen ? Theme.palette.accentViolet : (Theme.dark ? "#252525" : "white")
+        color: chip.chosen ? Theme.palette.accentViolet : Theme.palette.numberFieldFill
         border.width: chip.visualFocus ? 2 * AppDimens.borderThin : 0
-        border.color: chip.chosen ? "white" : Theme.palette.accentViolet
+        border.color: chip.chosen ? Theme.palette.onAccent : Theme.palette.accentViolet
 
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: Theme.dark ? "#14FFFFFF" : "#0A000000"
+            color: Theme.palette.subtleHoverOverlay
             visible: chip.hovered && !chip.chosen
         }
     }

@@ -15,7 +15,7 @@ Rectangle {
     // The accent that reads as text on the panel in both themes (the deep purple falls short of it).
     readonly property color accent: Theme.palette.accentText
 
-    color: Theme.dark ? "#121212" : "#EAEAEA"
+    color: Theme.palette.profitPanel
     implicitHeight: content.implicitHeight + 2 * AppDimens.space2xl
 
     ColumnLayout {
@@ -62,7 +62,7 @@ Rectangle {
                 color: Theme.textColor
                 cursorDelegate: Rectangle {
                     width: 2
-                    color: "#673AB7"
+                    color: Theme.palette.textCursor
                     visible: percentField.cursorVisible
                 }
                 font.family: Theme.latinFamily
@@ -80,8 +80,7 @@ Rectangle {
 
                 background: Rectangle {
                     radius: AppDimens.space2xl
-                    color: percentField.enabled ? (Theme.dark ? "#252525" : "white")
-                                                : (Theme.dark ? "#191919" : "#DEDEDE")
+                    color: percentField.enabled ? Theme.palette.numberFieldFill : Theme.palette.fieldFillDisabled
                     border.width: percentField.hasError ? 2 * AppDimens.borderThin : AppDimens.borderThin
                     border.color: percentField.hasError ? Theme.colorScheme.error : Theme.palette.fieldBorder
                 }
@@ -170,7 +169,7 @@ Rectangle {
             Rectangle {
                 Layout.fillWidth: true
                 implicitHeight: results.implicitHeight + 2 * AppDimens.spaceM
-                color: Theme.dark ? "#252525" : "white"
+                color: Theme.palette.numberFieldFill
                 radius: AppDimens.spaceM
 
                 ColumnLayout {

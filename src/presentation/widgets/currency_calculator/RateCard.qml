@@ -12,7 +12,7 @@ Rectangle {
     // theme's grey band and falls just short on the light page beside the profit panel.
     readonly property color accent: Theme.palette.accentText
 
-    color: Theme.dark ? "#191919" : "white"
+    color: Theme.palette.fieldFill
     radius: AppDimens.spaceM
     implicitHeight: content.implicitHeight + 2 * AppDimens.spaceL
 
@@ -92,7 +92,7 @@ Rectangle {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: received.implicitHeight + 2 * AppDimens.space2xs
-            color: Theme.dark ? "#2B2B2B" : "#F5F5F5"
+            color: Theme.palette.cardStrip
 
             RowLayout {
                 id: received

@@ -100,7 +100,7 @@ T.Popup {
     }
 
     T.Overlay.modal: Rectangle {
-        color: "#8A000000"
+        color: Theme.palette.scrim
     }
 
     background: Rectangle {
@@ -193,7 +193,7 @@ T.Popup {
                 // would leave its row blank: it shows its order number, or a dash.
                 readonly property string shownTitle: title !== "" || symbol !== "" ? title
                                                      : (orderText ?? "\u2014")
-                readonly property color textColor: chosen || Theme.dark ? "white" : "black"
+                readonly property color textColor: chosen ? Theme.palette.onAccent : Theme.colorScheme.onSurface
 
                 objectName: "managementRow"
                 width: list.width
@@ -238,7 +238,7 @@ T.Popup {
                 Rectangle {
                     anchors.fill: parent
                     radius: parent.radius
-                    color: hover.hovered ? (Theme.dark || row.chosen ? "#1AFFFFFF" : "#0D000000") : "transparent"
+                    color: hover.hovered ? (row.chosen ? Theme.palette.accentHoverOverlay : Theme.palette.hoverOverlay) : "transparent"
                 }
 
                 Row {
@@ -284,9 +284,9 @@ T.Popup {
                     width: AppDimens.iconM
                     height: width
                     radius: width / 2
-                    color: row.chosen ? "white" : "transparent"
+                    color: row.chosen ? Theme.palette.onAccent : "transparent"
                     border.width: row.chosen ? 0 : 2
-                    border.color: "grey"
+                    border.color: Theme.palette.checkBoxBorder
 
                     Shape {
                         anchors.fill: parent

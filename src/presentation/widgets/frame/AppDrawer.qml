@@ -95,7 +95,7 @@ Drawer {
             }
         }
         background: Rectangle {
-            color: entry.hovered || entry.visualFocus ? (Theme.dark ? "#1AFFFFFF" : "#0D000000") : "transparent"
+            color: entry.hovered || entry.visualFocus ? Theme.palette.hoverOverlay : "transparent"
             border.width: entry.visualFocus ? 2 : 0
             border.color: Theme.palette.accentViolet
         }
@@ -156,7 +156,7 @@ Drawer {
                         }
                     }
                     background: Rectangle {
-                        color: languageHeader.hovered || languageHeader.visualFocus ? (Theme.dark ? "#1AFFFFFF" : "#0D000000") : "transparent"
+                        color: languageHeader.hovered || languageHeader.visualFocus ? Theme.palette.hoverOverlay : "transparent"
                         border.width: languageHeader.visualFocus ? 2 : 0
                         border.color: Theme.palette.accentViolet
                     }
@@ -195,16 +195,16 @@ Drawer {
                             contentItem: Text {
                                 text: languageButton.text
                                 font: languageButton.font
-                                color: languageButton.selected !== Theme.dark ? "white" : "black"
+                                color: languageButton.selected ? Theme.colorScheme.onPrimary : Theme.colorScheme.primary
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                             }
                             background: Rectangle {
                                 radius: AppDimens.space3xl
-                                color: languageButton.selected !== Theme.dark ? "black" : "white"
+                                color: languageButton.selected ? Theme.colorScheme.primary : Theme.colorScheme.onPrimary
                                 border.width: languageButton.visualFocus ? 2 : 1
                                 border.color: languageButton.visualFocus ? Theme.palette.accentViolet
-                                                                        : (Theme.dark ? "white" : "black")
+                                                                        : Theme.colorScheme.primary
                                 opacity: languageButton.hovered && !languageButton.selected ? 0.85 : 1
                             }
                             onClicked: {
@@ -362,7 +362,7 @@ Drawer {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: themeEntry.dark ? "\u263E" : "\u2600"
                                 font.pixelSize: AppDimens.iconS
-                                color: themeEntry.dark ? "white" : "black"
+                                color: Theme.colorScheme.primary
                                 horizontalAlignment: Text.AlignHCenter
                             }
                             Text {
@@ -392,7 +392,7 @@ Drawer {
                         }
                     }
                     background: Rectangle {
-                        color: themeEntry.hovered || themeEntry.visualFocus ? (Theme.dark ? "#1AFFFFFF" : "#0D000000") : "transparent"
+                        color: themeEntry.hovered || themeEntry.visualFocus ? Theme.palette.hoverOverlay : "transparent"
                         border.width: themeEntry.visualFocus ? 2 : 0
                         border.color: Theme.palette.accentViolet
                     }

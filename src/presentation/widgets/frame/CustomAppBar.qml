@@ -51,7 +51,7 @@ Rectangle {
             ToolTip.delay: 600
             background: Rectangle {
                 radius: width / 2
-                color: button.hovered || button.down ? (Theme.dark ? "#26FFFFFF" : "#14000000") : "transparent"
+                color: button.hovered || button.down ? Theme.palette.pressOverlay : "transparent"
                 border.width: button.visualFocus ? 2 : 0
                 border.color: Theme.palette.accentViolet
             }

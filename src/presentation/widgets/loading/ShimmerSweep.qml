@@ -6,8 +6,7 @@ import Kelvo.Theme
 Item {
     id: root
 
-    readonly property color baseColor: Theme.dark ? "#212121" : "#E0E0E0"
-    readonly property color highlightColor: Theme.dark ? "#424242" : "#F5F5F5"
+    readonly property color baseColor: Theme.palette.shimmerBase
 
     clip: true
 
@@ -18,7 +17,7 @@ Item {
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0.0; color: "transparent" }
-            GradientStop { position: 0.5; color: Qt.rgba(root.highlightColor.r, root.highlightColor.g, root.highlightColor.b, 0.7) }
+            GradientStop { position: 0.5; color: Theme.palette.shimmerSheen }
             GradientStop { position: 1.0; color: "transparent" }
         }
 

@@ -22,7 +22,7 @@ Rectangle {
 
     implicitHeight: content.implicitHeight + 2 * AppDimens.spaceL
     radius: AppDimens.spaceL
-    color: Theme.dark ? "#1C1C1E" : "white"
+    color: Theme.palette.card
     border.width: activeFocus ? 2 * AppDimens.borderThin : AppDimens.borderThin
     border.color: activeFocus ? Theme.palette.accentViolet : Theme.palette.cardOutline
     clip: true

@@ -46,7 +46,7 @@ RowLayout {
         font.pixelSize: AppDimens.fontS
         color: Theme.textColor
         selectionColor: Theme.palette.accentViolet
-        selectedTextColor: "white"
+        selectedTextColor: Theme.palette.onAccent
         Accessible.role: Accessible.StaticText
         Accessible.name: root.label + " " + text
 

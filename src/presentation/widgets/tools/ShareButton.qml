@@ -40,7 +40,7 @@ AbstractButton {
             Shape {
                 anchors.fill: parent
                 ShapePath {
-                    strokeColor: "white"
+                    strokeColor: Theme.palette.onAccent
                     strokeWidth: 2
                     fillColor: "transparent"
                     PathSvg { path: "M7 12 L17 6 M7 12 L17 18" }
@@ -55,7 +55,7 @@ AbstractButton {
                     width: 6
                     height: 6
                     radius: 3
-                    color: "white"
+                    color: Theme.palette.onAccent
                 }
             }
         }

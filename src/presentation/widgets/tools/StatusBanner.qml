@@ -13,7 +13,7 @@ Rectangle {
 
     implicitHeight: row.implicitHeight + 2 * AppDimens.spaceM
     radius: AppDimens.spaceS
-    color: valid ? "#3A916B" : "#B53A34"
+    color: valid ? Theme.palette.validBanner : Theme.palette.invalidBanner
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 
@@ -29,7 +29,7 @@ Rectangle {
             font.bold: true
             font.family: Theme.fontFamily
             font.pixelSize: AppDimens.fontM
-            color: "#F4F4F4"
+            color: Theme.palette.onStatusBanner
         }
 
         Item {
@@ -41,7 +41,7 @@ Rectangle {
                 anchors.fill: parent
                 radius: width / 2
                 color: "transparent"
-                border.color: "#F4F4F4"
+                border.color: Theme.palette.onStatusBanner
                 border.width: Math.max(1, width / 12)
             }
             Shape {
@@ -50,7 +50,7 @@ Rectangle {
                 height: 24
                 scale: parent.width / 24
                 ShapePath {
-                    strokeColor: "#F4F4F4"
+                    strokeColor: Theme.palette.onStatusBanner
                     strokeWidth: 2.5
                     fillColor: "transparent"
                     capStyle: ShapePath.RoundCap
@@ -64,7 +64,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             visible: !root.valid
             size: AppDimens.iconS
-            color: "#F4F4F4"
+            color: Theme.palette.onStatusBanner
         }
     }
 }

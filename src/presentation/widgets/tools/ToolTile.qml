@@ -23,7 +23,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: AppDimens.spaceXl
-        color: root.hovered ? Qt.darker(Theme.palette.card, Theme.dark ? 0.8 : 1.04) : Theme.palette.card
+        color: root.hovered ? Theme.palette.cardHover : Theme.palette.card
         border.width: root.visualFocus ? 2 : AppDimens.borderThin
         border.color: root.visualFocus ? Theme.palette.accentViolet : Theme.palette.cardOutline
     }
@@ -37,12 +37,12 @@ AbstractButton {
             width: AppDimens.iconL * 2
             height: width
             radius: width / 2
-            color: "#8561F0"
+            color: Theme.palette.accentViolet
             Icon {
                 anchors.centerIn: parent
                 glyph: root.glyph
                 size: AppDimens.iconL
-                color: "white"
+                color: Theme.palette.onAccent
             }
         }
 
