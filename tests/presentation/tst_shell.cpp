@@ -28,6 +28,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace std::chrono_literals;
 
@@ -281,6 +282,16 @@ private slots:
         shell.openDrawer();
         QQuickItem *title = shell.findAnywhere(QStringLiteral("themeTitle"));
         QCOMPARE(title->property("text").toString(), QStringLiteral("Light Mode"));
+        // At 700 px the entry lies below the drawer's fold: the drawer is scrolled to its end first.
+        const auto bottom = [&] { return title->mapToScene(QPointF(0, title->height())).y(); };
+        for (QQuickItem *at = title->parentItem(); at; at = at->parentItem()) {
+            if (at->inherits("QQuickFlickable")) {
+                at->setProperty("contentY", std::max(0.0, at->property("contentHeight").toReal() - at->height()));
+                break;
+            }
+        }
+        QVERIFY(settled(shell.window));
+        QTRY_VERIFY(bottom() <= shell.window->height());
         shell.click(title);
         QTRY_COMPARE(shell.app->themeMode(), KelvoAppController::ThemeMode::Dark);
         QCOMPARE(title->property("text").toString(), QStringLiteral("Dark Mode"));
