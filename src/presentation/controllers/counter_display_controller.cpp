@@ -83,11 +83,9 @@ CounterDisplayController::CounterDisplayController(const Dependencies &dependenc
     updatePaging();
 }
 
-CounterDisplayController::~CounterDisplayController()
-{
-    for (const auto &connection : std::as_const(_boardConnections))
-        disconnect(connection);
-}
+// Out of line: the owned tickers are incomplete types in the header. The board's connections
+// end with this object as Qt ends every connection of a receiver.
+CounterDisplayController::~CounterDisplayController() = default;
 
 void CounterDisplayController::setMainWindow(QWindow *window)
 {
