@@ -208,6 +208,11 @@ private slots:
                 QCOMPARE(screens->property("displayText").toString(), QStringLiteral("Counter (1920 \u00D7 1080)"));
                 QObject *languages = counter.shell.find(QStringLiteral("counterDisplayLanguage"))->property("comboBox").value<QObject *>();
                 QCOMPARE(languages->property("displayText").toString(), QStringLiteral("English"));
+                // Another language words the window entry otherwise: a new list, on which the box
+                // by itself would show its first entry.
+                counter.shell.app->changeLocale(QStringLiteral("de"));
+                QCOMPARE(screens->property("displayText").toString(), QStringLiteral("Counter (1920 \u00D7 1080)"));
+                counter.shell.app->changeLocale(QStringLiteral("en"));
             }
             counter.shell.click(entry);
             if (opens) {

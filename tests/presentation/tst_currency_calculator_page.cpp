@@ -9,6 +9,7 @@
 #include "l10n/own_localizations.h"
 #include "page_harness.h"
 #include "presentation/widgets/common/en_thousands_formatter.h"
+#include "support/await.h"
 #include "support/local_finance_api.h"
 #include "text_editing.h"
 #include "tst_currency_calculator_fixture.h"
@@ -426,6 +427,34 @@ private slots:
         QQuickItem *selector = page.item("displayCurrency");
         QCOMPARE(selector->property("currentIndex").toInt(), position);
         QVERIFY(!selector->property("displayText").toString().isEmpty());
+
+        // The names in another language are a new list, which the box would answer by showing
+        // its first entry.
+        page.data.app->changeLocale(QStringLiteral("de"));
+        QCOMPARE(selector->property("currentIndex").toInt(), position);
+    }
+
+    // A refresh that brings a longer list leaves both lists on their chosen symbols, though each
+    // keeps its place in the new list.
+    void aRefreshKeepsTheChosenSymbolsShown()
+    {
+        Calculator page;
+        QVERIFY(page.open());
+        const auto shown = [&page](const char *list) {
+            return page.item(QString::fromLatin1(list))->property("comboBox").value<QObject *>()->property("displayText").toString();
+        };
+        const QString source = page.data.calculator->fromCurrency();
+        const QString target = page.data.calculator->toCurrency();
+        QCOMPARE(shown("sourceCurrency"), source);
+        QCOMPARE(shown("targetCurrency"), target);
+
+        page.data.repository.currencies.answerSuccess(
+            market({{"USD", 1'000'000}, {"EUR", 1'100'000}, {"GBP", 1'300'000}, {"KELVO", 1}, {"USD_IST", 1'000'000},
+                    {"EUR_IST", 1'100'000}, {"AED", 272'000}, {"ZAR", 55'000}}));
+        TestSupport::await(page.data.calculator->refreshData());
+        QVERIFY(page.data.calculator->currencySymbols().contains(QStringLiteral("ZAR")));
+        QCOMPARE(shown("sourceCurrency"), source);
+        QCOMPARE(shown("targetCurrency"), target);
     }
 
     void theProfitDetailsIgnoreInputWhileOff()

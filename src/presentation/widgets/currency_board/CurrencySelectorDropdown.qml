@@ -25,6 +25,9 @@ ComboBox {
     // Found in the list itself: indexOfValue() is asked before the box has read its model, and
     // the binding would not run again while the stored value stays the same, leaving it blank.
     currentIndex: choices.findIndex(choice => choice.value === selected)
+    // The names of another language are a new list, which makes the box jump to its first entry
+    // while the index found stays what it was: it is asked again.
+    onModelChanged: currentIndex = Qt.binding(() => choices.findIndex(choice => choice.value === selected))
     implicitHeight: AppDimens.controlHeight
     font.pixelSize: AppDimens.fontM
     Accessible.name: qsTrId("currencyType")

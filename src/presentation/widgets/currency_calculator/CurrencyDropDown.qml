@@ -41,6 +41,10 @@ Column {
         id: combo
         width: root.width
         model: root.entries
+        currentIndex: root.entries.indexOf(root.value)
+        // A new list (a refresh, say) makes the box jump to its first entry while the chosen
+        // symbol may keep its place, so that the index found does not change: it is asked again.
+        onModelChanged: currentIndex = Qt.binding(() => root.entries.indexOf(root.value))
         displayText: currentIndex >= 0 ? root.shown(currentText) : ""
         font.family: Theme.latinFamily
         font.pixelSize: AppDimens.fontM
@@ -103,11 +107,5 @@ Column {
             color: Theme.palette.secondaryText
             visible: root.isLoading
         }
-    }
-
-    Binding {
-        target: combo
-        property: "currentIndex"
-        value: root.entries.indexOf(root.value)
     }
 }

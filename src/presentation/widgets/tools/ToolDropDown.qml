@@ -47,6 +47,9 @@ Column {
         model: root.entries
         textRole: "text"
         currentIndex: root.chosenIndex
+        // A new list (the texts of another language, say) makes the box jump to its first entry,
+        // after the binding has run and while the chosen index may be what it was: asked again.
+        onModelChanged: currentIndex = Qt.binding(() => root.chosenIndex)
         displayText: currentIndex >= 0 ? currentText : root.hint
         font.family: Theme.latinFamily
         font.pixelSize: AppDimens.fontM
