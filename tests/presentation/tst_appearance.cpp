@@ -422,7 +422,7 @@ class TestAppearance : public QObject
     // switches in place through the rest, and compares its picture with a fresh start in the last
     // ones brought to the same screen: pixel for pixel, but the clock line when its minute turned.
     void compareSwitchedWithFresh(const std::function<void(Program &)> &enter, const QStringList &languages,
-                                  const QList<bool> &themes, bool known)
+                                  const QList<bool> &themes)
     {
         QImage switched;
         QString switchedClock;
@@ -474,8 +474,6 @@ class TestAppearance : public QObject
         started = started.convertToFormat(QImage::Format_ARGB32);
         switched = switched.convertToFormat(QImage::Format_ARGB32);
         const QRect box = difference(started, switched);
-        if (known)
-            QEXPECT_FAIL("", "the profit panel's figures are laid out apart from a fresh start", Abort);
         if (!box.isEmpty()) {
             const QString stem = QDir(QDir::tempPath()).filePath(QStringLiteral("kelvo-switch-%1").arg(QTest::currentDataTag())
                                                                    .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
@@ -531,14 +529,7 @@ private slots:
         QFETCH(QStringList, languages);
         QFETCH(QList<bool>, themes);
         const auto home = [tab](Program &program) { QVERIFY(program.home(tab)); };
-        // Known: after German to Persian the calculator's "0" figures are drawn a pixel apart from
-        // a start in Persian, though their items, text layouts and cursor rectangles are the same
-        // in both programs: only the glyphs' rasterisation differs. And a fresh German start lays
-        // the profit panel's figures out from the size they had while the panel was still being
-        // laid out (drawn smaller for a moment to fit), 4 px shorter than after a switch.
-        const bool known = QTest::currentDataTag() == QLatin1String("calculator: de, fa")
-            || QTest::currentDataTag() == QLatin1String("calculator: en, fa, de");
-        compareSwitchedWithFresh(home, languages, themes, known);
+        compareSwitchedWithFresh(home, languages, themes);
     }
 
     // The same on every screen a person meets, each opened from the board, its popups open: too
@@ -571,7 +562,7 @@ private slots:
             QVERIFY(program.home(1));
             found->enter(program);
         };
-        compareSwitchedWithFresh(enter, languages, themes, false);
+        compareSwitchedWithFresh(enter, languages, themes);
     }
 
     // Whatever a screen reader says or a tooltip shows is in the language shown: never the English

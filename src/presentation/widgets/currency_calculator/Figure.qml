@@ -20,10 +20,26 @@ TextEdit {
     property real minimumPixelSize: AppDimens.fontXs
     // True while the figure is drawn cut.
     readonly property bool cut: text !== value
+    // The figure's width when drawn whole at full size, whatever it is drawn at now.
+    readonly property real fullWidth: fullSizeProbe.implicitWidth
 
-    // The edit's own width beyond its text (the cursor's pixel), kept free.
-    readonly property real _room: fitWidth - 2
+    // The room for the glyphs: fitWidth less what the edit adds to them (its cursor's pixel and
+    // the rounding), as measured on the figure at full size. A row laid out at its implicit width
+    // hands the figure exactly its own width; measured any looser, the figure would shrink there
+    // for a moment, and a layout keeps the size its items had during its own pass.
+    readonly property real _room: fitWidth - (fullSizeProbe.implicitWidth - atFullSize.advanceWidth)
+    // A fraction of a pixel: the widths handed down through a layout are sums and differences.
+    readonly property real _slack: 0.5
 
+    TextEdit {
+        id: fullSizeProbe
+        visible: false
+        textFormat: TextEdit.PlainText
+        text: root.value
+        font.family: root.font.family
+        font.weight: root.font.weight
+        font.pixelSize: root.fullPixelSize
+    }
     TextMetrics {
         id: atFullSize
         font.family: root.font.family
@@ -42,11 +58,11 @@ TextEdit {
     readOnly: true
     selectByMouse: true
     textFormat: TextEdit.PlainText
-    text: root.fitWidth > 0 && asDrawn.advanceWidth > root._room ? asDrawn.elidedText : root.value
+    text: root.fitWidth > 0 && asDrawn.advanceWidth > root._room + root._slack ? asDrawn.elidedText : root.value
     font.family: Theme.latinFamily
     font.weight: Font.Bold
     // The glyphs narrow in step with the size, so the size that fits is found in one step.
-    font.pixelSize: root.fitWidth <= 0 || atFullSize.advanceWidth <= root._room ? root.fullPixelSize
+    font.pixelSize: root.fitWidth <= 0 || atFullSize.advanceWidth <= root._room + root._slack ? root.fullPixelSize
         : Math.max(root.minimumPixelSize, Math.floor(root.fullPixelSize * root._room / atFullSize.advanceWidth))
     selectionColor: Theme.palette.accentViolet
     selectedTextColor: Theme.palette.onAccent

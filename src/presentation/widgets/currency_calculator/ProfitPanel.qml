@@ -181,47 +181,21 @@ Rectangle {
                     anchors.bottomMargin: AppDimens.spaceM
                     spacing: AppDimens.space2xs
 
-                    RowLayout {
+                    FigureLine {
                         Layout.fillWidth: true
-                        Text {
-                            id: profitRateTextLabel
-                            Layout.fillWidth: true
-                            text: qsTrId("rateWithProfit") + " :"
-                            color: Theme.palette.secondaryText
-                            font.family: Theme.fontFamily
-                            font.pixelSize: AppDimens.fontS
-                            horizontalAlignment: Text.AlignLeft
-                        }
-                        Figure {
-                            objectName: "profitRateText"
-                            value: root.controller.profitRateText
-                            caption: qsTrId("rateWithProfit")
-                            color: Theme.palette.secondaryText
-                            fullPixelSize: AppDimens.fontS
-                            // What the row leaves beside its label.
-                            fitWidth: parent.width - profitRateTextLabel.implicitWidth - parent.spacing
-                        }
+                        figureName: "profitRateText"
+                        caption: qsTrId("rateWithProfit")
+                        value: root.controller.profitRateText
+                        color: Theme.palette.secondaryText
                     }
-                    RowLayout {
+                    FigureLine {
                         Layout.fillWidth: true
-                        Text {
-                            id: profitResultTextLabel
-                            Layout.fillWidth: true
-                            text: qsTrId("received") + " :"
-                            color: root.accent
-                            font.family: Theme.fontFamily
-                            font.pixelSize: AppDimens.fontM
-                            horizontalAlignment: Text.AlignLeft
-                        }
-                        Figure {
-                            objectName: "profitResultText"
-                            value: root.controller.profitResultText
-                            caption: qsTrId("received")
-                            color: root.accent
-                            fullPixelSize: AppDimens.fontXl
-                            // What the row leaves beside its label.
-                            fitWidth: parent.width - profitResultTextLabel.implicitWidth - parent.spacing
-                        }
+                        figureName: "profitResultText"
+                        caption: qsTrId("received")
+                        value: root.controller.profitResultText
+                        color: root.accent
+                        captionPixelSize: AppDimens.fontM
+                        figurePixelSize: AppDimens.fontXl
                     }
                 }
             }

@@ -61,30 +61,16 @@ Rectangle {
 
         Item { implicitHeight: AppDimens.spaceM }
 
-        RowLayout {
+        FigureLine {
             Layout.fillWidth: true
             Layout.leftMargin: AppDimens.spaceS
             Layout.rightMargin: AppDimens.spaceS
             Layout.topMargin: AppDimens.space2xs
             Layout.bottomMargin: AppDimens.space2xs
-            Text {
-                id: rateTextLabel
-                Layout.fillWidth: true
-                text: qsTrId("netRate") + " :"
-                color: Theme.palette.secondaryText
-                font.family: Theme.fontFamily
-                font.pixelSize: AppDimens.fontS
-                horizontalAlignment: Text.AlignLeft
-            }
-            Figure {
-                objectName: "rateText"
-                value: root.controller.rateText
-                caption: qsTrId("netRate")
-                color: Theme.palette.secondaryText
-                fullPixelSize: AppDimens.fontS
-                // What the row leaves beside its label.
-                fitWidth: parent.width - rateTextLabel.implicitWidth - parent.spacing
-            }
+            figureName: "rateText"
+            caption: qsTrId("netRate")
+            value: root.controller.rateText
+            color: Theme.palette.secondaryText
         }
 
         Item { implicitHeight: AppDimens.space2xs }
@@ -94,29 +80,17 @@ Rectangle {
             implicitHeight: received.implicitHeight + 2 * AppDimens.space2xs
             color: Theme.palette.cardStrip
 
-            RowLayout {
+            FigureLine {
                 id: received
                 anchors.fill: parent
                 anchors.leftMargin: AppDimens.spaceS
                 anchors.rightMargin: AppDimens.spaceS
-                Text {
-                    id: resultTextLabel
-                    Layout.fillWidth: true
-                    text: qsTrId("received") + " :"
-                    color: root.accent
-                    font.family: Theme.fontFamily
-                    font.pixelSize: AppDimens.fontM
-                    horizontalAlignment: Text.AlignLeft
-                }
-                Figure {
-                    objectName: "resultText"
-                    value: root.controller.resultText
-                    caption: qsTrId("received")
-                    color: root.accent
-                    fullPixelSize: AppDimens.fontXl
-                    // What the row leaves beside its label.
-                    fitWidth: parent.width - resultTextLabel.implicitWidth - parent.spacing
-                }
+                figureName: "resultText"
+                caption: qsTrId("received")
+                value: root.controller.resultText
+                color: root.accent
+                captionPixelSize: AppDimens.fontM
+                figurePixelSize: AppDimens.fontXl
             }
         }
     }
