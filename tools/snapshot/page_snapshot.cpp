@@ -25,8 +25,6 @@
 #include <QTimer>
 #include <QUrlQuery>
 
-#include <functional>
-
 namespace {
 
 int fail(const QString &message)
@@ -40,6 +38,18 @@ QObject *findNamed(QQuickWindow *window, const QString &name)
     for (QObject *object : window->findChildren<QObject *>()) {
         if (object->objectName() == name)
             return object;
+    }
+    return nullptr;
+}
+
+// The page's items are found in the visual tree, not among QObject children.
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
     }
     return nullptr;
 }
@@ -115,6 +125,16 @@ int runPageSnapshot(QGuiApplication &app, const QStringList &arguments)
             poll->stop();
             if (pageName == QLatin1String("calculator"))
                 home->selectPage(HomePageController::Calculator);
+            else if (pageName == QLatin1String("calculator-currencies")) {
+                // The calculator with its list of currencies open.
+                home->selectPage(HomePageController::Calculator);
+                QTimer::singleShot(500, &app, [&] {
+                    QQuickItem *list = findItem(startup.window()->contentItem(), QStringLiteral("sourceCurrency"));
+                    QObject *box = list ? list->property("comboBox").value<QObject *>() : nullptr;
+                    if (QObject *popup = box ? box->property("popup").value<QObject *>() : nullptr)
+                        QMetaObject::invokeMethod(popup, "open");
+                });
+            }
             else if (pageName == QLatin1String("tools"))
                 home->selectPage(HomePageController::Tools);
             else if (pageName == QLatin1String("about"))
@@ -145,20 +165,9 @@ int runPageSnapshot(QGuiApplication &app, const QStringList &arguments)
                     const QString typed = isBin ? QStringLiteral("457173")
                         : pageName == QLatin1String("iban-valid") ? QStringLiteral("DE89 3704 0044 0532 0130 00")
                                                                    : QStringLiteral("DE00 3704 0044 0532 0130 00");
-                    // The page's items are found in the visual tree, not among QObject children.
-                    const std::function<QQuickItem *(QQuickItem *, const QString &)> find =
-                        [&find](QQuickItem *item, const QString &name) -> QQuickItem * {
-                        if (item->objectName() == name)
-                            return item;
-                        for (QQuickItem *child : item->childItems()) {
-                            if (QQuickItem *found = find(child, name))
-                                return found;
-                        }
-                        return nullptr;
-                    };
-                    if (QQuickItem *field = find(startup.window()->contentItem(), fieldName))
+                    if (QQuickItem *field = findItem(startup.window()->contentItem(), fieldName))
                         field->setProperty("text", typed);
-                    if (QQuickItem *button = find(startup.window()->contentItem(), QStringLiteral("checkButton")))
+                    if (QQuickItem *button = findItem(startup.window()->contentItem(), QStringLiteral("checkButton")))
                         QMetaObject::invokeMethod(button, "clicked");
                 });
             } else if (pageName == QLatin1String("swift") || pageName == QLatin1String("vat")
@@ -166,31 +175,21 @@ int runPageSnapshot(QGuiApplication &app, const QStringList &arguments)
                 const bool isSwift = pageName == QLatin1String("swift");
                 navigator->push(isSwift ? QStringLiteral("/swift_checker_page") : QStringLiteral("/vat_checker_page"));
                 QTimer::singleShot(500, &app, [&, isSwift, navigator] {
-                    const std::function<QQuickItem *(QQuickItem *, const QString &)> find =
-                        [&find](QQuickItem *item, const QString &name) -> QQuickItem * {
-                        if (item->objectName() == name)
-                            return item;
-                        for (QQuickItem *child : item->childItems()) {
-                            if (QQuickItem *found = find(child, name))
-                                return found;
-                        }
-                        return nullptr;
-                    };
                     QQuickItem *content = startup.window()->contentItem();
                     if (isSwift) {
                         // A bank's name and a country: the local directory has three offices.
-                        if (QQuickItem *bank = find(content, QStringLiteral("bankField")))
+                        if (QQuickItem *bank = findItem(content, QStringLiteral("bankField")))
                             bank->setProperty("text", QStringLiteral("Deutsche"));
-                        if (QQuickItem *country = find(content, QStringLiteral("countryField")))
+                        if (QQuickItem *country = findItem(content, QStringLiteral("countryField")))
                             country->setProperty("text", QStringLiteral("DE"));
                     } else if (auto *vat = navigator->currentScope()->find<VatCheckerPageController>()) {
                         // France: its reduced rate of 5.5 % shows with its fraction.
                         vat->onCountryChange(QStringLiteral("FR"));
                     }
                     if (pageName == QLatin1String("vat-date-picker")) {
-                        if (QQuickItem *date = find(content, QStringLiteral("maxDateField")))
+                        if (QQuickItem *date = findItem(content, QStringLiteral("maxDateField")))
                             QMetaObject::invokeMethod(date, "pickRequested");
-                    } else if (QQuickItem *button = find(content, QStringLiteral("checkButton"))) {
+                    } else if (QQuickItem *button = findItem(content, QStringLiteral("checkButton"))) {
                         QMetaObject::invokeMethod(button, "clicked");
                     }
                 });
