@@ -197,6 +197,22 @@ private slots:
         QCOMPARE(page.text("resultText"), "17.2727");
     }
 
+    // A shown figure is copied whole: a double click selects all of it, separators and all.
+    void aDoubleClickSelectsTheWholeFigure()
+    {
+        Calculator page;
+        QVERIFY(page.open());
+        page.typeInto(page.field(QStringLiteral("amountField")), QStringLiteral("12500"));
+        QQuickItem *result = page.item(QStringLiteral("resultText"));
+        QTRY_COMPARE(result->property("text").toString(), "11,363.6364");
+
+        QTest::mouseDClick(&page.view.window(), Qt::LeftButton, Qt::NoModifier, pointInside(result, 3));
+        QTRY_COMPARE(selectedText(result), "11,363.6364");
+        setClipboard(QString());
+        QTest::keyClick(&page.view.window(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), "11,363.6364");
+    }
+
     // A paste is typing: what the clipboard holds goes through the field's formatter and
     // replaces the selection, by Ctrl+V and by Paste in the edit menu alike.
     void pastingIntoTheNumberFields_data()

@@ -4,7 +4,8 @@ import Kelvo.Theme
 import Kelvo.Controls
 
 // A shown figure: bold Latin digits that can be selected and copied (Ctrl+C, or Copy in its
-// menu, which takes the whole figure when nothing is selected), read out with its caption.
+// menu, which takes the whole figure when nothing is selected; a double click selects it whole),
+// read out with its caption.
 // Given a width to keep to, a figure too wide for it is drawn smaller, down to a least size, and
 // only then cut with "…"; a cut figure stays whole in its tooltip, its spoken name and its Copy.
 TextEdit {
@@ -76,6 +77,12 @@ TextEdit {
 
     HoverHandler {
         id: hover
+    }
+    // A double click takes the whole figure, not the digits between its separators: it is
+    // copied to be pasted whole.
+    TapHandler {
+        acceptedButtons: Qt.LeftButton
+        onDoubleTapped: root.selectAll()
     }
 
     TextContextMenu {
