@@ -200,9 +200,11 @@ private slots:
             QTRY_VERIFY(counter.shell.find(QStringLiteral("counterDisplayEntry")));
             QQuickItem *entry = counter.shell.find(QStringLiteral("counterDisplayEntry"));
             QTRY_VERIFY(entry->mapToScene({0, 0}).x() >= 0);
-            if (opens) {
-                // Beneath it, where it goes: both screens by name and size, then a window; the
-                // default shown as chosen.
+            // Closed, the drawer offers the entry alone; open, the choices beneath it.
+            QCOMPARE(counter.shell.findAnywhere(QStringLiteral("counterDisplaySettings"))->isVisible(), !opens);
+            if (!opens) {
+                // Where it shows: both screens by name and size, then a window; the default shown
+                // as chosen.
                 QObject *screens = counter.shell.find(QStringLiteral("counterDisplayScreen"))->property("comboBox").value<QObject *>();
                 QCOMPARE(screens->property("count").toInt(), 3);
                 QCOMPARE(screens->property("displayText").toString(), QStringLiteral("Counter (1920 \u00D7 1080)"));

@@ -270,8 +270,9 @@ Drawer {
                     }
                 }
 
-                // The customers' window: the entry opens or closes it, the choices beneath say where,
-                // in which language and in which look.
+                // The customers' window: the entry opens or closes it; while it is open, the choices
+                // beneath say where, in which language and in which look, and take effect at once.
+                // Closed, the drawer stays short enough to show the theme entry.
                 DrawerEntry {
                     id: counterDisplayEntry
                     objectName: "counterDisplayEntry"
@@ -297,7 +298,7 @@ Drawer {
                     id: counterDisplaySettings
                     objectName: "counterDisplaySettings"
                     readonly property CounterDisplayController controller: counterDisplayEntry.controller
-                    visible: controller !== null
+                    visible: counterDisplayEntry.shown
                     x: AppDimens.spaceL
                     width: entries.width - 2 * AppDimens.spaceL
                     spacing: AppDimens.spaceS
