@@ -40,6 +40,19 @@ Item {
         }
     }
 
+    // The blur's layers give their textures back in the frame after the one that drops them. A
+    // window with nothing more to draw would hold those megabytes until it next changed, so that
+    // frame is asked for.
+    property int framesToRelease: 0
+    Connections {
+        target: root.Window.window
+        enabled: root.framesToRelease > 0
+        function onFrameSwapped() {
+            if (--root.framesToRelease > 0)
+                root.Window.window.update();
+        }
+    }
+
     Item {
         id: blur
         anchors.fill: parent
@@ -49,6 +62,7 @@ Item {
         // bound to it.
         Repeater {
             model: root.blurSource !== null && root.canBlur && (root.showing || blur.opacity > 0) ? 1 : 0
+            onItemRemoved: root.framesToRelease = 2
             SnackBarBlur {
                 objectName: "snackBarBlur"
                 width: blur.width
