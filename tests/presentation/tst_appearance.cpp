@@ -35,6 +35,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -214,15 +215,23 @@ class TestAppearance : public QObject
     int _settings = 0;
     QString newSettings() { return _dir.filePath(QStringLiteral("settings%1.ini").arg(++_settings)); }
 
-    // The differing part of two pictures of the same size: empty when they are alike.
+    // The differing part of two pictures of the same size: empty when they are alike. Alike
+    // allows one unit in a channel: the software renderer sometimes leaves a popup that has faded
+    // in, or a glyph run, a 255th off (#FEFEFE for white, #1D1D1F for #1C1C1E) in one of two
+    // programs whose items, colours and opacities are the same, and in either of them from run to
+    // run. Anything a person could see moved, recoloured or reworded differs by far more.
     static QRect difference(const QImage &a, const QImage &b)
     {
+        const auto apart = [](QRgb p, QRgb q) {
+            return std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1
+                || std::abs(qBlue(p) - qBlue(q)) > 1 || std::abs(qAlpha(p) - qAlpha(q)) > 1;
+        };
         QRect box;
         for (int y = 0; y < a.height(); ++y) {
             const auto *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
             const auto *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
             for (int x = 0; x < a.width(); ++x) {
-                if (lineA[x] != lineB[x])
+                if (apart(lineA[x], lineB[x]))
                     box |= QRect(x, y, 1, 1);
             }
         }
@@ -420,7 +429,8 @@ class TestAppearance : public QObject
 
     // Starts the program in the first language and theme, lets `enter` bring it to a screen,
     // switches in place through the rest, and compares its picture with a fresh start in the last
-    // ones brought to the same screen: pixel for pixel, but the clock line when its minute turned.
+    // ones brought to the same screen: pixel for pixel (to a unit in a channel), but the clock line
+    // when its minute turned.
     void compareSwitchedWithFresh(const std::function<void(Program &)> &enter, const QStringList &languages,
                                   const QList<bool> &themes)
     {
