@@ -42,7 +42,8 @@ Item {
 
     // The blur's layers give their textures back in the frame after the one that drops them. A
     // window with nothing more to draw would hold those megabytes until it next changed, so that
-    // frame is asked for.
+    // frame is asked for; one more is counted, as the first frame reported may be one that was
+    // already on its way when the blur went.
     property int framesToRelease: 0
     Connections {
         target: root.Window.window
@@ -62,7 +63,7 @@ Item {
         // bound to it.
         Repeater {
             model: root.blurSource !== null && root.canBlur && (root.showing || blur.opacity > 0) ? 1 : 0
-            onItemRemoved: root.framesToRelease = 2
+            onItemRemoved: root.framesToRelease = 3
             SnackBarBlur {
                 objectName: "snackBarBlur"
                 width: blur.width
