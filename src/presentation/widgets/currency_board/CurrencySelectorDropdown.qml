@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import Kelvo
 import Kelvo.Theme
+import Kelvo.Controls
 
 // The display-currency drop-down: the five currencies in menu order, each by its localized name.
 // It shows `selected` and hands every choice to `changed`; the caller decides what it does.
-ComboBox {
+BoundComboBox {
     id: root
 
     property int selected: CurrencyConvertorType.Dollar
@@ -24,10 +25,7 @@ ComboBox {
     valueRole: "value"
     // Found in the list itself: indexOfValue() is asked before the box has read its model, and
     // the binding would not run again while the stored value stays the same, leaving it blank.
-    currentIndex: choices.findIndex(choice => choice.value === selected)
-    // The names of another language are a new list, which makes the box jump to its first entry
-    // while the index found stays what it was: it is asked again.
-    onModelChanged: currentIndex = Qt.binding(() => choices.findIndex(choice => choice.value === selected))
+    chosenIndex: choices.findIndex(choice => choice.value === selected)
     implicitHeight: AppDimens.controlHeight
     font.pixelSize: AppDimens.fontM
     Accessible.name: qsTrId("currencyType")

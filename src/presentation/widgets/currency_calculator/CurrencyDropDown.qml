@@ -37,14 +37,11 @@ Column {
         return TextCut.cut(symbol, 64);
     }
 
-    ComboBox {
+    BoundComboBox {
         id: combo
         width: root.width
         model: root.entries
-        currentIndex: root.entries.indexOf(root.value)
-        // A new list (a refresh, say) makes the box jump to its first entry while the chosen
-        // symbol may keep its place, so that the index found does not change: it is asked again.
-        onModelChanged: currentIndex = Qt.binding(() => root.entries.indexOf(root.value))
+        chosenIndex: root.entries.indexOf(root.value)
         displayText: currentIndex >= 0 ? root.shown(currentText) : ""
         font.family: Theme.latinFamily
         font.pixelSize: AppDimens.fontM

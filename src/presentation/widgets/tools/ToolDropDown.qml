@@ -40,16 +40,13 @@ Column {
         wrapMode: Text.Wrap
     }
 
-    ComboBox {
+    BoundComboBox {
         id: combo
         objectName: "comboBox"
         width: root.width
         model: root.entries
         textRole: "text"
-        currentIndex: root.chosenIndex
-        // A new list (the texts of another language, say) makes the box jump to its first entry,
-        // after the binding has run and while the chosen index may be what it was: asked again.
-        onModelChanged: currentIndex = Qt.binding(() => root.chosenIndex)
+        chosenIndex: root.chosenIndex
         displayText: currentIndex >= 0 ? currentText : root.hint
         font.family: Theme.latinFamily
         font.pixelSize: AppDimens.fontM
