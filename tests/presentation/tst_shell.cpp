@@ -28,7 +28,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWheelEvent>
 
 using namespace std::chrono_literals;
 
@@ -282,14 +281,8 @@ private slots:
         shell.openDrawer();
         QQuickItem *title = shell.findAnywhere(QStringLiteral("themeTitle"));
         QCOMPARE(title->property("text").toString(), QStringLiteral("Light Mode"));
-        // At 700 px the entry lies below the drawer's fold: the drawer is scrolled to its end first.
+        // With the counter display closed, the entry lies above the drawer's fold at 700 px.
         const auto bottom = [&] { return title->mapToScene(QPointF(0, title->height())).y(); };
-        for (QQuickItem *at = title->parentItem(); at; at = at->parentItem()) {
-            if (at->inherits("QQuickFlickable")) {
-                at->setProperty("contentY", std::max(0.0, at->property("contentHeight").toReal() - at->height()));
-                break;
-            }
-        }
         QVERIFY(settled(shell.window));
         QTRY_VERIFY(bottom() <= shell.window->height());
         shell.click(title);
